@@ -181,6 +181,10 @@ class Component {
   virtual void Draw(Canvas&, const Affine&, float /*alpha*/) {}
   /// Whether a pointer at this point (layout units) lands on this component's picture.
   virtual bool HitTest(Vec2) const { return false; }
+  /// Whether the object's children are drawn and hit only inside the object's rectangle.
+  virtual bool Clips() const { return false; }
+  /// Places the object's children; runs top down before drawing and before pointer input.
+  virtual void Arrange() {}
   /// Called when another object's collider starts or stops overlapping this object's collider.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}

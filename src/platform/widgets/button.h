@@ -1,0 +1,53 @@
+// Controls that the player presses. A Selectable shows normal, pressed and disabled states by tinting its target
+// picture; a Button raises onClick on a tap (a press that became a drag is no tap).
+#pragma once
+
+#include "platform/scene/event.h"
+#include "platform/scene/input.h"
+#include "platform/widgets/graphic.h"
+
+namespace xh {
+
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerHoverHandler {
+ public:
+  /// The picture whose tint shows the state; by default the Graphic on the same object.
+  Handle<Graphic> target;
+  Color normal = Color::White();
+  Color pressed{0.78f, 0.78f, 0.78f, 1};
+  Color disabled{0.55f, 0.55f, 0.55f, 0.6f};
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+  bool IsPressed() const { return pressed_; }
+
+  void Awake() override;
+  void OnPointerDown(PointerEvent&) override;
+  void OnPointerUp(PointerEvent&) override;
+  void OnPointerExit(PointerEvent&) override;
+
+ protected:
+  void Refresh();
+
+ private:
+  bool interactable_ = true, pressed_ = false;
+};
+
+class Button : public Selectable, public PointerClickHandler {
+ public:
+  Event<> onClick;
+  void OnPointerClick(PointerEvent&) override;
+};
+
+/// Ties a control to a bound operation of a component: the layout's `bind="Op"` or `bind="Op(3)"`.
+class OpBinding : public Component {
+ public:
+  Handle<Component> owner;
+  std::string op;
+  int arg = 0;
+  bool has_arg = false;
+  /// The form a playtest target names: "Type.Op" or "Type.Op(3)".
+  std::string Target() const;
+  void Call() const;
+};
+
+}  // namespace xh

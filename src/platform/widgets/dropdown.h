@@ -1,0 +1,37 @@
+// A drop-down list: a caption that opens a list of options over the screen; choosing one closes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/event.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
+
+namespace xh {
+
+class Dropdown : public Button {
+ public:
+  std::vector<std::string> options;
+  Handle<Text> caption;
+  Event<int> onValueChanged;
+
+  int value() const { return value_; }
+  void SetValue(int v);
+  void SetValueWithoutNotify(int v);
+  void SetOptions(std::vector<std::string> opts);
+  bool IsOpen() const { return static_cast<bool>(list_); }
+  void Open();
+  void Close();
+
+  void Awake() override;
+  void OnPointerClick(PointerEvent& e) override;
+  void OnDestroy() override;
+
+ private:
+  void RefreshCaption();
+  int value_ = 0;
+  Handle<Object> list_;
+};
+
+}  // namespace xh

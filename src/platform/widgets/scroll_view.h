@@ -1,0 +1,39 @@
+// A scroll view: a viewport that clips a content object larger than itself. It scrolls by drag and by wheel;
+// a drag that scrolls is no tap. The content's size follows its container, when it has one.
+#pragma once
+
+#include "platform/scene/event.h"
+#include "platform/scene/input.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/slider.h"
+
+namespace xh {
+
+class ScrollView : public Graphic, public DragHandler, public ScrollHandler {
+ public:
+  bool vertical = true, horizontal = false;
+  float wheel_step = 120;
+  Handle<Object> content;
+  Handle<ScrollBar> scroll_bar;
+  Event<Vec2> onValueChanged;
+
+  /// 0..1 each way: (0, 1) shows the top left corner, (1, 0) the bottom right.
+  Vec2 normalizedPosition() const;
+  void SetNormalizedPosition(Vec2 n);
+  /// Scrolls the least needed to show a descendant of the content.
+  void ScrollIntoView(const Object& target);
+
+  bool Clips() const override { return true; }
+  void Awake() override;
+  void Arrange() override;
+  void OnBeginDrag(PointerEvent& e) override;
+  void OnDrag(PointerEvent& e) override;
+  void OnScroll(PointerEvent& e) override;
+
+ private:
+  void MoveContent(Vec2 by);
+  void Clamp();
+  void SyncBar();
+};
+
+}  // namespace xh
