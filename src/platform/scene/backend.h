@@ -13,12 +13,19 @@ namespace xh {
 struct InputEvent {
   enum class Type { Quit, PointerDown, PointerUp, PointerMove, Wheel, TextInput, TextEditing, Key, Resized, Exposed };
   Type type = Type::Exposed;
-  Vec2 pixel;              // pointer position in window pixels, y down
-  float wheel = 0;         // wheel steps, up positive
-  std::string text;        // TextInput and TextEditing (UTF-8)
-  int edit_cursor = 0;     // TextEditing
-  std::string key;         // Key: a key name such as "Escape", "Return", "Backspace", "V"
-  bool ctrl = false;       // Key: with Ctrl held
+  Vec2 pixel;           // pointer position in window pixels, y down
+  float wheel = 0;      // wheel steps, up positive
+  std::string text;     // TextInput and TextEditing (UTF-8)
+  int edit_cursor = 0;  // TextEditing
+  std::string key;      // Key: a key name such as "Escape", "Return", "Backspace", "V"
+  bool ctrl = false;    // Key: with Ctrl held
+
+  static InputEvent Of(Type type, Vec2 pixel = {}) {
+    InputEvent e;
+    e.type = type;
+    e.pixel = pixel;
+    return e;
+  }
 };
 
 class Audio {

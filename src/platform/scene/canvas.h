@@ -35,7 +35,7 @@ class Picture {
 struct Vertex {
   Vec2 position;  // layout units
   Color color;
-  Vec2 uv;        // 0..1 over a picture, when one is given
+  Vec2 uv;  // 0..1 over a picture, when one is given
 };
 
 /// One run of text of one colour, laid out by the caller: glyphs start at `origin` (the baseline's left end).

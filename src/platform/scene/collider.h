@@ -18,7 +18,8 @@ class Collider : public Component {
   static constexpr float kTouch = 0.5f;
 
   std::vector<Rect> WorldBoxes() const;
-  bool Overlaps(const Collider& other) const;
+  bool Overlaps(const Collider& other) const { return BoxesOverlap(WorldBoxes(), other.WorldBoxes()); }
+  static bool BoxesOverlap(const std::vector<Rect>& a, const std::vector<Rect>& b);
 };
 
 }  // namespace xh

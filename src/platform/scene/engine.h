@@ -55,7 +55,7 @@ class EventSystem {
 
  private:
   void Hover(Object* now, PointerEvent& e);
-  Handle<Object> press_, click_, drag_, hover_, selected_, focus_;
+  Handle<Object> press_, up_, click_, drag_, hover_, selected_, focus_;
   Vec2 last_, press_at_;
   bool held_ = false, dragging_ = false;
 };
@@ -142,6 +142,7 @@ class Engine {
  private:
   friend class Component;
   friend class Object;
+  bool Due(const Wait& w) const;
   void ApplyPendingLoad();
   void RunStarts();
   void RunFixedSteps(double scaled);
@@ -170,6 +171,8 @@ class Engine {
   std::vector<Pending> pending_;
   std::vector<Handle<Component>> to_start_;
   std::vector<Handle<Component>> routine_owners_;
+  std::vector<Routine> dead_routines_;  // stopped while one of them may be running; freed at the end of the frame
+  std::vector<InputEvent> queued_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Component>> component_graveyard_;
   struct Invocation {
@@ -181,6 +184,7 @@ class Engine {
   std::vector<std::pair<Handle<Collider>, Handle<Collider>>> overlaps_;
   double fixed_accumulator_ = 0;
   Vec2 screen_size_{kLayoutWidth, kLayoutHeight};
+  float scale_ = 1;
   bool dirty_ = true, want_frame_ = false, quit_ = false;
 };
 

@@ -32,8 +32,8 @@ class Handle {
   Handle(std::nullptr_t) {}  // NOLINT: a null handle reads naturally as nullptr
   Handle(T* target) : ptr_(target), life_(target ? target->Life().Watch() : std::weak_ptr<const char>{}) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : Handle(static_cast<T*>(other.get())) {}  // NOLINT
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return &**this; }

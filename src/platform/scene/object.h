@@ -103,8 +103,9 @@ class Object {
     Attach(std::move(c));
     return raw;
   }
-  /// Adds an already made component and runs its creation callback.
-  Component* Attach(std::unique_ptr<Component> c);
+  /// Adds an already made component. With `awake` its creation callback runs now and its start is queued; a
+  /// layout attaches without, and the engine wakes the whole tree once it is bound.
+  Component* Attach(std::unique_ptr<Component> c, bool awake = true);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* GetComponent() const {
@@ -207,6 +208,7 @@ class Component {
   const TypeInfo* type_ = nullptr;
   Lifetime life_;
   bool enabled_ = true;
+  bool awake_ = false;
   bool started_ = false;
   std::vector<Routine> routines_;
 };

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -19,9 +20,10 @@ namespace xh {
 struct Wait {
   enum class Kind { None, Frame, Scaled, Real, Until, Child };
   Kind kind = Kind::None;
-  double until = 0;                  // Scaled and Real: the moment on that clock
-  std::function<bool()> condition;   // Until
-  void* child = nullptr;             // Child: the address of the awaited routine's frame
+  double until = 0;                 // Scaled and Real: the moment on that clock
+  std::function<bool()> condition;  // Until
+  void* child = nullptr;            // Child: the address of the awaited routine's frame
+  uint64_t frame = 0;               // the frame in which the wait began
 };
 
 class Routine {
@@ -83,10 +85,14 @@ class Routine {
 };
 
 namespace detail {
+uint64_t FrameNow();
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { h.promise().wait = std::move(wait); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    wait.frame = FrameNow();
+    h.promise().wait = std::move(wait);
+  }
   void await_resume() const noexcept {}
 };
 double ScaledNow();

@@ -33,10 +33,10 @@ struct FieldInfo {
   std::string name;
   Kind kind = Kind::Ref;
   bool optional = false;
-  std::function<void(Component&, Object&)> bind;                // Ref and List (List appends)
-  std::function<void(Component&, std::string_view)> set;        // Value, from a layout attribute
-  std::function<void(Component&, Template)> set_template;       // Template
-  std::function<std::vector<Object*>(Component&)> read;         // Ref and List: what is bound now
+  std::function<void(Component&, Object&)> bind;           // Ref and List (List appends)
+  std::function<void(Component&, std::string_view)> set;   // Value, from a layout attribute
+  std::function<void(Component&, Template)> set_template;  // Template
+  std::function<std::vector<Object*>(Component&)> read;    // Ref and List: what is bound now
 };
 
 struct OpInfo {
