@@ -1,4 +1,5 @@
-// A drop-down list: a caption that opens a list of options over the screen; choosing one closes it.
+// A drop-down list: a caption that opens a list of options over the screen; choosing one closes it, and so does
+// a tap anywhere else. The list opens below the caption, or above it when there is more room there.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ class Dropdown : public Button {
   Handle<Text> caption;
   Event<int> onValueChanged;
 
+  /// The chosen option; one outside the options shows an empty caption.
   int value() const { return value_; }
   void SetValue(int v);
   void SetValueWithoutNotify(int v);
@@ -26,6 +28,7 @@ class Dropdown : public Button {
 
   void Awake() override;
   void OnPointerClick(PointerEvent& e) override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

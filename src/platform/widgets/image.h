@@ -32,17 +32,22 @@ class Image : public Graphic {
   std::string path_;
 };
 
-/// A lacquer panel: a dark fill, a thin gold frame and ornaments at the corners.
+/// A lacquer panel: a dark fill, a thin gold frame and gold brackets at the corners. `fill` and `edge` start
+/// from the theme (panel, heading) and are tinted by the graphic's colour.
 class PanelFrame : public Graphic {
  public:
   PanelFrame();
   Color fill;
   Color edge;
   bool ornaments = true;
+  /// The picture of the top-left corner ornament, mirrored for the others; while it is missing (or empty) the
+  /// corners get plain gold brackets.
+  std::string corner = "art/ui/corner.svg";
   void Draw(Canvas& canvas, const Affine& affine, float alpha) override;
 };
 
-/// A graphic with a mesh of its own, in the object's own units (the time dial, the shapes of a chart).
+/// A graphic with a mesh of its own (the time dial, the shapes of a chart): points in the object's own units,
+/// measured from the lower-left corner of its rectangle.
 class MeshGraphic : public Graphic {
  public:
   std::vector<Vec2> points;

@@ -24,6 +24,7 @@ class Theme {
   /// The attributes of a named style, or of the default style of an element ("button", "text", ...).
   static const Attributes* Style(std::string_view name);
   static void SetStyle(std::string name, Attributes attrs);
+  /// Forgets every style and every colour set, back to the game's own colours.
   static void Clear();
 };
 
