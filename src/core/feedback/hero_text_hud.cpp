@@ -56,8 +56,9 @@ TextHudObj* TextHudForHero::Find(const std::vector<Handle<TextHudObj>>& thjs) {
 }
 
 TextHudObj* TextHudForHero::GetTextHud(TextHudType type, Vec2 /*vector2*/) {
-  auto& pool = type == TextHudType::fly ? TextHud_FlyList : type == TextHudType::bomb ? TextHud_BombList
-                                                                                      : TextHud_BombAndFlyList;
+  auto& pool = type == TextHudType::fly    ? TextHud_FlyList
+               : type == TextHudType::bomb ? TextHud_BombList
+                                           : TextHud_BombAndFlyList;
   const Template& tmpl = type == TextHudType::fly ? text_Fly : type == TextHudType::bomb ? text_Bomb : text_BombAndFly;
   TextHudObj* obj = Find(pool);
   if (!obj) {

@@ -15,8 +15,7 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Play(int id) {
-  if (id < 0 || size_t(id) >= clips.size())
-    throw std::out_of_range("没有第 " + std::to_string(id) + " 个声音");
+  if (id < 0 || size_t(id) >= clips.size()) throw std::out_of_range("没有第 " + std::to_string(id) + " 个声音");
   SoundID = Engine::Get().backend().audio().Play(clips[size_t(id)], 1, -1, 1, 0, 1);
 }
 
