@@ -14,6 +14,11 @@ filters, masks, patterns or <use>.
     python3 tools/art/gen_backdrops.py title           # just the title
     python3 tools/art/gen_backdrops.py --out DIR title
 
+A scene is plain data: a function returning a dict like title_scene() below,
+listed in SCENES. Ridges go back to front, each with its crest peaks, ink and
+mist colours; the sun, birds, pagoda, cliff with pine, river, boat and reeds
+are optional. Give each scene its own seed.
+
 Python 3 standard library only. The same seed always gives the same file.
 """
 
@@ -657,7 +662,7 @@ def title_scene():
         "bird_color": "#161b28",
         "ridges": [
             # A far range half lost in the haze, only just lighter than the sky.
-            {"base": 610, "bottom": 660, "ink": "#343f57", "mist": "#4a5267", "calm": 0.7, "roll": 14,
+            {"base": 610, "bottom": 660, "ink": "#3c4760", "mist": "#545c72", "calm": 0.7, "roll": 14,
              "rough": 6, "grain": 4, "period": 320, "kids": (1, 2),
              "peaks": [(620, 90, 160, 1.8), (1180, 110, 130, 2.0), (1330, 80, 110, 2.0),
                        (2050, 100, 150, 1.8), (40, 50, 200, 1.6), (2380, 60, 200, 1.6)]},
