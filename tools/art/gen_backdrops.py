@@ -173,7 +173,7 @@ class Svg:
 
 
 # --------------------------------------------------------------------------
-# Colour helpers
+# Colours
 
 
 def hex_rgb(c):
@@ -467,19 +467,19 @@ def needle_pad(px, py, r, rng):
     return "".join(out)
 
 
-def pine(svg, rng, spec, color, flip, rim=None):
+def pine(svg, rng, plan, color, flip, rim=None):
     """A pine on a cliff brow, its trunk and branches given as control points, pads at the tips."""
     def fx(p):
         return (W - p[0], p[1]) if flip else p
 
-    trunk = spline([fx(p) for p in spec["trunk"]], 8)
-    shapes = [poly_d(taper(trunk, spec["w0"], spec["w1"], 0.06))]
+    trunk = spline([fx(p) for p in plan["trunk"]], 8)
+    shapes = [poly_d(taper(trunk, plan["w0"], plan["w1"], 0.06))]
     x0, y0 = trunk[0]
-    for dx, dy in spec.get("roots", ()):
+    for dx, dy in plan.get("roots", ()):
         r = bez((x0, y0 - 8), (x0 + dx * 0.4, y0), (x0 + dx * 0.8, y0 + dy * 0.4), (x0 + dx, y0 + dy), 8)
         shapes.append(poly_d(taper(r, 14, 2)))
     pads = []
-    for br in spec["branches"]:
+    for br in plan["branches"]:
         idx = br["at"]
         start = trunk[int(idx * (len(trunk) - 1))]
         ctrl = [start] + [(start[0] + (-dx if flip else dx), start[1] + dy) for dx, dy in br["path"]]
@@ -488,7 +488,7 @@ def pine(svg, rng, spec, color, flip, rim=None):
         for f, r in br["pads"]:
             px, py = line[int(f * (len(line) - 1))]
             pads.append((px, py - 3, r))
-    for px, py, r in spec.get("crown", ()):
+    for px, py, r in plan.get("crown", ()):
         px, py = fx((px, py))
         pads.append((px, py, r))
     pad_d = "".join(needle_pad(px, py, r, rng) for px, py, r in pads)
@@ -545,20 +545,20 @@ def cliff(svg, rng, sc):
         pine(svg, rng, p, color, flip, (rim, rim_op))
 
 
-def reeds(svg, rng, spec):
+def reeds(svg, rng, plan):
     """A clump of reeds at the water's edge: tapered blades bending with the wind."""
     d = []
-    for _ in range(spec["count"]):
-        x = rng.uniform(*spec["x"])
-        y = spec["y"] + rng.uniform(-6, 10)
-        h = rng.uniform(*spec["h"])
-        bend = rng.uniform(0.15, 0.45) * h * spec.get("wind", 1)
+    for _ in range(plan["count"]):
+        x = rng.uniform(*plan["x"])
+        y = plan["y"] + rng.uniform(-6, 10)
+        h = rng.uniform(*plan["h"])
+        bend = rng.uniform(0.15, 0.45) * h * plan.get("wind", 1)
         line = bez((x, y), (x + bend * 0.1, y - h * 0.4), (x + bend * 0.5, y - h * 0.8), (x + bend, y - h), 5)
         d.append(poly_d(taper(line, rng.uniform(3, 6), 0.4)))
-        if rng.random() < spec.get("heads", 0.3):
+        if rng.random() < plan.get("heads", 0.3):
             hx, hy = line[-1]
             d.append(dab(hx - bend * 0.03, hy + 6, 3, 9))
-    svg.path("".join(d), spec["color"])
+    svg.path("".join(d), plan["color"])
 
 
 def water(svg, rng, sc, profiles):
