@@ -1,0 +1,29 @@
+#include "app/game.h"
+
+#include "core/register.h"
+#include "platform/scene/engine.h"
+#include "platform/widgets/layout.h"
+
+namespace xh {
+
+GameFolders GameFolders::Beside(const std::filesystem::path& program_file) {
+  GameFolders f;
+  std::error_code ec;
+  auto exe = std::filesystem::canonical(program_file, ec);
+  f.program = (ec ? program_file : exe).parent_path();
+  f.shipped = f.program / "data";
+  return f;
+}
+
+void StartGame(Engine& engine, const GameFolders& folders) {
+  static const bool registered = [] {
+    RegisterCoreTypes();
+    return true;
+  }();
+  (void)registered;
+  Layouts::SetFolder(folders.Assets() / "layouts");
+  engine.SetScreenBuilder([](std::string_view name) { return Layouts::BuildScreen(name); });
+  engine.LoadScreenNow("Title");
+}
+
+}  // namespace xh

@@ -1,0 +1,23 @@
+// Whole-file reading and writing for the game's text files (data, layouts, settings). Reads check that the
+// text is UTF-8; writes replace the file atomically, so a crash or power loss leaves either the old text or
+// the new one, never a mix.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace xh {
+
+// The file's text without a leading UTF-8 byte order mark, or nullopt when there is no such file. Throws
+// IoError naming the path when the file cannot be read or is not valid UTF-8.
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+// Creates the missing folders of path.parent_path(), writes the text beside the target under a temporary
+// name, flushes it to disk and renames it over the target. Throws IoError naming the path and the reason;
+// the old file is then untouched and the temporary file removed. The one exception is a failure to flush
+// the folder after the rename: the new text is in place then, but may not survive a power loss.
+void WriteText(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace xh

@@ -1,0 +1,376 @@
+#include "playtest/driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utf8.h>
+#include <chrono>
+#include <cmath>
+
+#include "platform/io/random.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
+#include "playtest/lint.h"
+#include "playtest/targets.h"
+
+namespace xh::playtest {
+
+using Json = nlohmann::ordered_json;
+
+struct Driver::Result {
+  Json extra = Json::object();
+};
+
+namespace {
+
+class CommandError : public std::runtime_error {
+ public:
+  explicit CommandError(const std::string& what) : std::runtime_error(what) {}
+};
+
+double Number(const std::string& s, const char* what) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v))
+    throw CommandError(std::string(what) + "应为数字：" + s);
+  return v;
+}
+
+void Need(const Command& c, size_t n, const char* usage) {
+  if (c.args.size() < n) throw CommandError(std::string("用法：") + usage);
+}
+
+Vec2 Center(Object& o) { return o.WorldRect().Center(); }
+
+template <class F>
+void Walk(Object& o, F&& f) {
+  if (!o.shown()) return;
+  f(o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), f);
+}
+
+}  // namespace
+
+Command Command::Parse(std::string_view line) {
+  Command c;
+  size_t i = 0;
+  auto skip = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+  };
+  std::vector<std::string> words;
+  for (skip(); i < line.size(); skip()) {
+    std::string word;
+    if (line[i] == '"') {
+      // A quoted argument keeps its quotes, so that a target can tell a text from a field.
+      const size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) throw CommandError("引号不成对");
+      word = std::string(line.substr(i, close - i + 1));
+      i = close + 1;
+    } else {
+      const size_t end = line.find_first_of(" \t\r", i);
+      word = std::string(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+      i = end == std::string_view::npos ? line.size() : end;
+    }
+    words.push_back(std::move(word));
+  }
+  if (!words.empty()) {
+    c.name = words.front();
+    c.args.assign(words.begin() + 1, words.end());
+  }
+  return c;
+}
+
+Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(engine), backend_(backend), clock_(clock) {
+  auto target = [this](const std::string& t) -> Object& { return Resolve(engine_, t); };
+  auto reach = [this](Object& o) {
+    std::string why;
+    if (!Reachable(engine_, o, &why)) throw CommandError("无法点到：" + why);
+  };
+  auto unquote = [](std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    return s;
+  };
+
+  commands_["tap"] = [=, this](const Command& c, Result&) {
+    Need(c, 1, "tap TARGET");
+    Object& o = target(c.args[0]);
+    reach(o);
+    Tap(o);
+  };
+  commands_["hold"] = [=, this](const Command& c, Result&) {
+    Need(c, 2, "hold TARGET SECONDS");
+    Object& o = target(c.args[0]);
+    reach(o);
+    const double s = Number(c.args[1], "秒数");
+    Press(Center(o));
+    Frames(std::max(1, int(std::lround(s * 60))));
+    Release(Center(o));
+    Frames(2);
+  };
+  commands_["drag"] = [=, this](const Command& c, Result&) {
+    Need(c, 2, "drag TARGET TARGET");
+    Object& from = target(c.args[0]);
+    reach(from);
+    const Vec2 a = Center(from);
+    const Vec2 b = Center(target(c.args[1]));
+    Press(a);
+    Frames(1);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+      Move(a + (b - a) * (float(i) / kSteps));
+      Frames(1);
+    }
+    Release(b);
+    Frames(2);
+  };
+  commands_["slide"] = [=, this](const Command& c, Result&) {
+    Need(c, 2, "slide TARGET VALUE");
+    Object& o = target(c.args[0]);
+    reach(o);
+    const double v = Number(c.args[1], "值");
+    if (v < 0 || v > 1) throw CommandError("值应在 0 到 1 之间");
+    const Rect r = o.WorldRect();
+    bool vertical = false;
+    float now = 0;
+    if (auto* s = o.GetComponent<Slider>()) {
+      vertical = s->vertical;
+      now = s->normalizedValue();
+    } else if (auto* b = o.GetComponent<ScrollBar>()) {
+      vertical = b->vertical;
+      now = b->value();
+    } else {
+      throw CommandError("不是滑块或滚动条");
+    }
+    auto at = [&](float n) { return vertical ? Vec2{r.Center().x, r.y + r.h * n} : Vec2{r.x + r.w * n, r.Center().y}; };
+    Press(at(now));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+      Move(at(now + (float(v) - now) * float(i) / 8));
+      Frames(1);
+    }
+    Release(at(float(v)));
+    Frames(2);
+  };
+  commands_["type"] = [=, this](const Command& c, Result&) {
+    Need(c, 1, "type TARGET TEXT");
+    Object& o = target(c.args[0]);
+    auto* field = o.GetComponent<InputField>();
+    if (!field) throw CommandError("不是输入框");
+    reach(o);
+    Tap(o);
+    if (!field->Focused()) throw CommandError("输入框没有得到焦点");
+    InputEvent key = InputEvent::Of(InputEvent::Type::Key);
+    key.key = "End";
+    engine_.Inject(key);
+    key.key = "Backspace";
+    const size_t n = utf8::distance(field->text().begin(), field->text().end());
+    for (size_t i = 0; i < n; ++i) engine_.Inject(key);
+    std::string text;
+    for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + unquote(c.args[i]);
+    InputEvent typed = InputEvent::Of(InputEvent::Type::TextInput);
+    typed.text = text;
+    engine_.Inject(typed);
+    Frames(2);
+  };
+  commands_["key"] = [this](const Command& c, Result&) {
+    Need(c, 1, "key NAME");
+    InputEvent key = InputEvent::Of(InputEvent::Type::Key);
+    key.key = c.args[0];
+    engine_.Inject(key);
+    Frames(2);
+  };
+  commands_["wait"] = [this](const Command& c, Result&) {
+    Need(c, 1, "wait SECONDS");
+    const double s = Number(c.args[0], "秒数");
+    if (s < 0 || s > 3600) throw CommandError("秒数应在 0 到 3600 之间");
+    Frames(int(std::lround(s * 60)));
+  };
+  commands_["until"] = [=, this](const Command& c, Result&) {
+    Need(c, 1, "until TARGET [SECONDS]");
+    const double limit = c.args.size() > 1 ? Number(c.args[1], "秒数") : 60;
+    for (int frame = 0;; ++frame) {
+      try {
+        Object& o = target(c.args[0]);
+        if (Reachable(engine_, o)) return;
+      } catch (const TargetError&) {
+      }
+      if (frame >= limit * 60) throw CommandError("等了 " + std::to_string(int(limit)) + " 秒仍然点不到");
+      Frames(1);
+    }
+  };
+  commands_["read"] = [=, this](const Command& c, Result& r) {
+    Need(c, 1, "read TARGET");
+    Object& o = target(c.args[0]);
+    r.extra["text"] = TextOf(o);
+    r.extra["shown"] = o.ShownInHierarchy();
+    r.extra["enabled"] = IsEnabled(o);
+  };
+  commands_["see"] = [this](const Command&, Result& r) {
+    Json screens = Json::array(), texts = Json::array(), controls = Json::array();
+    for (auto& s : engine_.screens()) screens.push_back(s->name());
+    for (Object* root : engine_.Roots())
+      Walk(*root, [&](Object& o) {
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled()) {
+          std::string s = t->PlainText();
+          if (!s.empty()) texts.push_back(s);
+        }
+      });
+    for (Object* o : ReachableControls(engine_)) controls.push_back(NameOf(engine_, *o));
+    r.extra["screens"] = screens;
+    r.extra["texts"] = texts;
+    r.extra["controls"] = controls;
+  };
+  auto shown_text = [this](const std::string& want) {
+    bool found = false;
+    for (Object* root : engine_.Roots())
+      Walk(*root, [&](Object& o) {
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && t->PlainText().find(want) != std::string::npos)
+          found = true;
+      });
+    return found;
+  };
+  commands_["expect"] = [=](const Command& c, Result&) {
+    Need(c, 1, "expect TEXT");
+    const std::string want = unquote(c.args[0]);
+    if (!shown_text(want)) throw CommandError("没有显示“" + want + "”");
+  };
+  commands_["expect-no"] = [=](const Command& c, Result&) {
+    Need(c, 1, "expect-no TEXT");
+    const std::string want = unquote(c.args[0]);
+    if (shown_text(want)) throw CommandError("显示了“" + want + "”");
+  };
+  commands_["shot"] = [=, this](const Command& c, Result& r) {
+    Need(c, 1, "shot FILE");
+    engine_.Draw();
+    const std::string file = unquote(c.args[0]);
+    if (!backend_.SavePng(file)) throw CommandError("无法写入截图 " + file);
+    r.extra["file"] = file;
+  };
+  commands_["lint"] = [this](const Command&, Result& r) {
+    const auto faults = Lint(engine_);
+    r.extra["faults"] = faults;
+    if (!faults.empty()) throw CommandError("发现 " + std::to_string(faults.size()) + " 处问题");
+  };
+  commands_["seed"] = [](const Command& c, Result&) {
+    Need(c, 1, "seed N");
+    const double n = Number(c.args[0], "种子");
+    if (n < 0 || n > 4294967295.0 || n != std::floor(n)) throw CommandError("种子应为 0 到 4294967295 的整数");
+    Random::Seed(uint32_t(n));
+  };
+  commands_["screen"] = [this](const Command& c, Result&) {
+    Need(c, 1, "screen NAME");
+    const int before = Engine::ErrorCount();
+    engine_.LoadScreen(c.args[0]);
+    Frames(2);
+    if (Engine::ErrorCount() != before) throw CommandError("画面无法打开：" + Engine::LastError());
+  };
+  commands_["monkey"] = [this](const Command& c, Result& r) {
+    Need(c, 1, "monkey N");
+    const double n = Number(c.args[0], "次数");
+    if (n < 0 || n != std::floor(n) || n > 1e8) throw CommandError("次数应为非负整数");
+    Monkey(int(n), r);
+  };
+}
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    clock_ += 1.0 / 60;
+    engine_.RunFrame();
+  }
+}
+
+void Driver::Press(Vec2 layout) {
+  const Vec2 px = backend_.PixelSize();
+  const float s = backend_.Scale();
+  engine_.Inject(InputEvent::Of(InputEvent::Type::PointerDown, {layout.x * s, px.y - layout.y * s}));
+}
+void Driver::Move(Vec2 layout) {
+  const Vec2 px = backend_.PixelSize();
+  const float s = backend_.Scale();
+  engine_.Inject(InputEvent::Of(InputEvent::Type::PointerMove, {layout.x * s, px.y - layout.y * s}));
+}
+void Driver::Release(Vec2 layout) {
+  const Vec2 px = backend_.PixelSize();
+  const float s = backend_.Scale();
+  engine_.Inject(InputEvent::Of(InputEvent::Type::PointerUp, {layout.x * s, px.y - layout.y * s}));
+}
+
+void Driver::Tap(Object& target) {
+  const Vec2 c = Center(target);
+  Press(c);
+  Release(c);
+  Frames(2);
+}
+
+void Driver::Monkey(int count, Result& r) {
+  int done = 0;
+  double idle = 0;
+  while (done < count) {
+    std::vector<Object*> controls = ReachableControls(engine_);
+    if (controls.empty()) {
+      if (idle >= 60) throw CommandError("一分钟内没有可点的控件");
+      Frames(30);
+      idle += 0.5;
+      continue;
+    }
+    idle = 0;
+    Object& o = *controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(monkey_rng_)];
+    const int kind = std::uniform_int_distribution<int>(0, 9)(monkey_rng_);
+    const Rect rect = o.WorldRect();
+    if (auto* field = o.GetComponent<InputField>(); field && kind < 5) {
+      Tap(o);
+      static const char* kWords[] = {"李", "逍遥", "阿", "<color=red>", "长长长长长长长长长长长长长长的名字", "😀"};
+      InputEvent typed = InputEvent::Of(InputEvent::Type::TextInput);
+      typed.text = kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(monkey_rng_)];
+      engine_.Inject(typed);
+      Frames(2);
+    } else if (kind == 0 || o.GetComponent<Slider>() || o.GetComponent<ScrollBar>()) {
+      std::uniform_real_distribution<float> fx(rect.x, rect.Right()), fy(rect.y, rect.Top());
+      const Vec2 a{fx(monkey_rng_), fy(monkey_rng_)}, b{fx(monkey_rng_), fy(monkey_rng_) - 200};
+      Press(a);
+      Frames(1);
+      Move((a + b) * 0.5f);
+      Frames(1);
+      Release(b);
+      Frames(2);
+    } else if (kind == 1) {
+      Press(Center(o));
+      Frames(80);
+      Release(Center(o));
+      Frames(2);
+    } else {
+      Tap(o);
+    }
+    ++done;
+  }
+  r.extra["inputs"] = done;
+}
+
+std::string Driver::Execute(std::string_view line) {
+  const auto begun = std::chrono::steady_clock::now();
+  const int errors_before = Engine::ErrorCount();
+  Json answer = Json::object();
+  Result result;
+  std::string error;
+  try {
+    const Command c = Command::Parse(line);
+    auto it = commands_.find(c.name);
+    if (it == commands_.end()) throw CommandError("未知的命令：" + c.name);
+    it->second(c, result);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  const int errors = Engine::ErrorCount();
+  if (error.empty() && errors != errors_before) error = "有错误逃出了处理函数：" + Engine::LastError();
+  last_failed_ = !error.empty();
+  answer["ok"] = error.empty();
+  if (!error.empty()) answer["error"] = error;
+  answer["errors"] = errors;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+  answer["ms"] = std::round(ms * 10) / 10;
+  for (auto& [k, v] : result.extra.items()) answer[k] = v;
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace xh::playtest
