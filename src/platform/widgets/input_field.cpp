@@ -37,6 +37,9 @@ void InputField::Awake() {
   Show();
 }
 
+// A field made in code is bound after its creation: by its start, its parts are.
+void InputField::Start() { Show(); }
+
 bool InputField::Focused() const { return editing_; }
 
 void InputField::SetText(std::string utf8) {
@@ -209,6 +212,7 @@ void InputField::Show() {
   const size_t caret = std::min(caret_, t.size());
   if (Text* view = text_view.get()) {
     view->rich = false;
+    view->wrap = false;
     view->SetText(utf8::Encode(t.substr(0, caret) + c + t.substr(caret)));
     if (editing_)
       view->SetEditMarks(int(caret) + composition_cursor_, int(caret), int(caret + c.size()));

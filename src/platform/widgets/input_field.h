@@ -2,9 +2,10 @@
 // caret, typed and pasted text is inserted there, and the field keeps at most `character_limit` characters.
 // Ctrl+V or a long press pastes the first line of the clipboard. Return, or a press elsewhere, ends editing.
 //
-// What the player types is shown as typed: the field turns its text view's colour tags off (Text::rich), so
-// "<color=red>" in a name reads as those characters. Code that puts a typed text inside a tagged one (a name
-// in a story line) passes it through EscapeColorTags first.
+// The text view shows one line (its wrapping is turned off), clipped to the field. What the player types is
+// shown as typed: the field turns the text view's colour tags off (Text::rich), so "<color=red>" in a name
+// reads as those characters. Code that puts a typed text inside a tagged one (a name in a story line) passes
+// it through EscapeColorTags first.
 #pragma once
 
 #include <string>
@@ -31,7 +32,10 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   bool Focused() const;
   const std::string& composition() const { return composition_; }
 
+  /// What is typed stays inside the field.
+  bool Clips() const override { return true; }
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;

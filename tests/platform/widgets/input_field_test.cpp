@@ -121,9 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ab"},
                       CleanCase{"tags are kept as typed", 0, {"<color=red>x"}, "<color=red>x"}));
 
-TEST_F(InputFieldTest, TypedTagsShowAsCharacters) {
+TEST_F(InputFieldTest, TheTextViewShowsOneLineAsTyped) {
   Tap(kInside);
   Type("<color=red>红</color>");
+  EXPECT_FALSE(View().wrap);
+  EXPECT_TRUE(field->Clips());
   EXPECT_FALSE(View().rich);
   EXPECT_EQ(View().PlainText(), "<color=red>红</color>");
 }
