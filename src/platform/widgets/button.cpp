@@ -35,13 +35,25 @@ void Selectable::OnPointerUp(PointerEvent&) { SetPressed(false); }
 
 void Selectable::OnPointerExit(PointerEvent&) { SetPressed(false); }
 
+namespace {
+
+// Whether a press on this object that moves far enough becomes a drag of something other than `self`: the
+// nearest object up the tree that takes drags is someone else's.
+bool DragGoesElsewhere(const Object& o, const Component& self) {
+  for (const Object* at = &o; at; at = at->parent())
+    for (auto& c : at->components())
+      if (c->enabled() && dynamic_cast<const DragHandler*>(c.get())) return c.get() != &self && at != &o;
+  return false;
+}
+
+}  // namespace
+
 void Selectable::Update() {
   // A press that has turned into a drag of something else (the scroll view around the control) no longer shows
   // pressed; a control that is dragged itself (a slider) stays pressed until the pointer is lifted.
   if (!pressed_) return;
   const Vec2 d = Input::mousePosition() - press_at_;
-  const bool dragged_away =
-      !dynamic_cast<const DragHandler*>(this) && std::hypot(d.x, d.y) > EventSystem::kDragThreshold;
+  const bool dragged_away = std::hypot(d.x, d.y) > EventSystem::kDragThreshold && DragGoesElsewhere(object(), *this);
   if (!Input::GetMouseButton(0) || dragged_away) SetPressed(false);
 }
 

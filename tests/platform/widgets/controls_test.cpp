@@ -272,6 +272,7 @@ class LiveScreen : public ::testing::Test {
 TEST_F(LiveScreen, AButtonInAScrollViewClicksOnATapButNotWhenDragged) {
   Object* b0 = engine->Find("B0");
   ASSERT_NE(b0, nullptr);
+  EXPECT_TRUE(engine->Resting()) << "a built screen left alone asks for no frames";
   auto* button = b0->GetComponent<Button>();
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
