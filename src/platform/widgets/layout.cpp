@@ -403,7 +403,8 @@ void Builder::ApplyPlacement(Object& o, Attrs& a) {
   const AnchorPreset* preset = nullptr;
   for (const auto& k : kAnchors)
     if (fallback == k.name) preset = &k;
-  if (const Attr* an = a.Get("anchor")) {
+  const Attr* anchor_attr = a.Get("anchor");
+  if (const Attr* an = anchor_attr) {
     const std::string_view v = Trim(an->value);
     preset = nullptr;
     for (const auto& k : kAnchors)
@@ -426,12 +427,13 @@ void Builder::ApplyPlacement(Object& o, Attrs& a) {
   if (const Attr* pv = a.Get("pivot")) p.pivot = a.Pair(*pv);
   if (auto x = a.Num("x")) p.position.x = *x;
   if (auto y = a.Num("y")) p.position.y = *y;
-  // Along an axis that the anchors stretch, only a size written on the element itself counts: a style's width
-  // is meant for the element at its own size.
+  // Along an axis that the element's own anchor stretches, a width or height from a style does not count: the
+  // style meant the element at a size of its own, and the stretched element is as wide as its parent plus w.
   const bool stretch_x = p.anchor_min.x != p.anchor_max.x, stretch_y = p.anchor_min.y != p.anchor_max.y;
+  const bool own_anchor = anchor_attr && anchor_attr->own;
   p.size = {stretch_x ? 0.f : 100.f, stretch_y ? 0.f : 100.f};
-  if (const Attr* w = a.Get("w"); w && (w->own || !stretch_x)) p.size.x = a.Num(*w);
-  if (const Attr* h = a.Get("h"); h && (h->own || !stretch_y)) p.size.y = a.Num(*h);
+  if (const Attr* w = a.Get("w"); w && (w->own || !own_anchor || !stretch_x)) p.size.x = a.Num(*w);
+  if (const Attr* h = a.Get("h"); h && (h->own || !own_anchor || !stretch_y)) p.size.y = a.Num(*h);
   if (const Attr* s = a.Get("scale")) {
     const auto parts = Split(s->value);
     if (parts.size() == 1) {
@@ -1084,7 +1086,9 @@ std::unique_ptr<Object> Layouts::BuildScreen(std::string_view name) {
   if (!text) throw LayoutError(source + ": 找不到界面文件");
   const DocPtr doc = Parse(*text, source);
   Builder b(std::make_shared<IncludeCache>());
-  return b.BuildTree(doc, doc->Root());
+  auto root = b.BuildTree(doc, doc->Root());
+  if (root->name() == "screen") root->SetName(std::string(name));
+  return root;
 }
 
 std::unique_ptr<Object> Layouts::BuildText(std::string_view xml, std::string_view source) {

@@ -70,6 +70,7 @@ class LayoutTest : public ::testing::Test {
   <style name="text" size="30"/>
   <style name="heading" size="44" color="gold"/>
   <style name="dialog" w="800" h="600"/>
+  <style name="button" w="280" h="96"/>
   <style name="wide" w="1000" colr="red"/>
 </theme>)L");
     Write(layouts / "panels" / "parts.xml", R"L(<column name="Buttons" gap="10" padding="20" w="300" h="500">
@@ -91,6 +92,7 @@ TEST_F(LayoutTest, BuildsTheTreeWithIncludesStylesContainersAndBindings) {
   <panel name="Dialog" component="TestPanel" Speed="7" bind="Panel" style="dialog" modal="true">
     <text name="Title" style="heading" anchor="top" y="-20" w="600" h="60" bind="Title">标题</text>
     <include file="panels/parts.xml" name="List" anchor="top-left" x="40" y="-100"/>
+    <button name="Wide" anchor="stretch-bottom" label="宽"/>
   </panel>
 </screen>)L",
                                  "layouts/screens/Main.xml");
@@ -129,6 +131,9 @@ TEST_F(LayoutTest, BuildsTheTreeWithIncludesStylesContainersAndBindings) {
   EXPECT_EQ(op->Target(), "TestPanel.ShowPanel(5)");
   b->GetComponent<Button>()->onClick();
   EXPECT_EQ(panel->shown_panel, 5);
+
+  EXPECT_EQ(dialog->Find("Wide")->WorldRect(), (Rect{560, 240, 800, 96}))
+      << "stretched across by its own anchor, the style's width gives way and its height stays";
 
   auto* back = blocker->GetComponent<ModalBlocker>();
   EXPECT_TRUE(back->HitTest({5, 5})) << "the backdrop takes the pointer all over the screen";
@@ -172,7 +177,9 @@ TEST_F(LayoutTest, FaultsNameTheFileTheLineAndTheName) {
        "<object component=\"TestPanel\" bind=\"Panel\">\n  <text bind=\"Title\"/>\n  <text bind=\"Title\"/>\n</object>",
        {"T.xml:3:", "Title", "T.xml:2"}},
       {"unknown style", "<screen>\n  <text style=\"nostyle\"/>\n</screen>", {"T.xml:2:", "nostyle"}},
-      {"bad attribute in a style", "<screen>\n  <object style=\"wide\"/>\n</screen>", {"theme.xml:6", "colr"}},
+      {"bad attribute in a style",
+       "<screen>\n  <object style=\"wide\"/>\n</screen>",
+       {"layouts/theme.xml:7:", "wide", "colr"}},
       {"fault inside an include",
        "<screen>\n  <include file=\"panels/bad.xml\"/>\n</screen>",
        {"layouts/panels/bad.xml:2:", "colr"}},
