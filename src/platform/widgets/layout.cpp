@@ -6,7 +6,6 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,26 +98,23 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> Split(std::string_view s, char sep = ' ') {
+/// Words separated by spaces or tabs.
+std::vector<std::string> Words(std::string_view s) {
+  std::istringstream in{std::string(s)};
   std::vector<std::string> out;
-  size_t i = 0;
-  while (i <= s.size()) {
-    size_t j = s.find(sep, i);
-    if (j == std::string_view::npos) j = s.size();
-    const std::string_view part = Trim(s.substr(i, j - i));
-    if (!part.empty() || sep != ' ') out.emplace_back(part);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+/// Parts separated by one character, each trimmed.
+std::vector<std::string> Pieces(std::string_view s, char sep) {
+  std::vector<std::string> out;
+  for (size_t i = 0;;) {
+    const size_t j = s.find(sep, i);
+    out.emplace_back(Trim(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i)));
+    if (j == std::string_view::npos) return out;
     i = j + 1;
   }
-  if (sep == ' ') {
-    // Runs of spaces and tabs count as one separator.
-    std::vector<std::string> words;
-    for (auto& p : out) {
-      std::istringstream in(p);
-      for (std::string w; in >> w;) words.push_back(w);
-    }
-    return words;
-  }
-  return out;
 }
 
 bool ParseFloat(std::string_view s, float& out) {
@@ -175,7 +171,7 @@ class Attrs {
     Fail(a->where, "属性“" + std::string(name) + "”应为 true 或 false，而不是“" + a->value + "”");
   }
   Vec2 Pair(const Attr& a) const {
-    const auto parts = Split(a.value);
+    const auto parts = Words(a.value);
     Vec2 v;
     if (parts.size() != 2 || !ParseFloat(parts[0], v.x) || !ParseFloat(parts[1], v.y))
       Fail(a.where, "“" + a.value + "”应为两个数，如“0.5 0.5”");
@@ -385,7 +381,7 @@ Attrs Builder::Collect(const std::string& tag, const DocPtr& doc, pugi::xml_node
   apply_style(tag, where);
   if (auto s = own.find("style"); s != own.end()) {
     // A named style may have a variant for this kind of element ("button.quiet"), which goes over the plain one.
-    for (const std::string& name : Split(s->second.value)) {
+    for (const std::string& name : Words(s->second.value)) {
       const bool plain = apply_style(name, s->second.where);
       const bool variant = apply_style(tag + "." + name, s->second.where);
       if (!plain && !variant) Fail(s->second.where, "未知的样式“" + name + "”");
@@ -410,7 +406,7 @@ void Builder::ApplyPlacement(Object& o, Attrs& a) {
     for (const auto& k : kAnchors)
       if (v == k.name) preset = &k;
     if (!preset) {
-      const auto parts = Split(v);
+      const auto parts = Words(v);
       float n[4];
       if (parts.size() != 4 || !ParseFloat(parts[0], n[0]) || !ParseFloat(parts[1], n[1]) ||
           !ParseFloat(parts[2], n[2]) || !ParseFloat(parts[3], n[3]))
@@ -435,7 +431,7 @@ void Builder::ApplyPlacement(Object& o, Attrs& a) {
   if (const Attr* w = a.Get("w"); w && (w->own || !own_anchor || !stretch_x)) p.size.x = a.Num(*w);
   if (const Attr* h = a.Get("h"); h && (h->own || !own_anchor || !stretch_y)) p.size.y = a.Num(*h);
   if (const Attr* s = a.Get("scale")) {
-    const auto parts = Split(s->value);
+    const auto parts = Words(s->value);
     if (parts.size() == 1) {
       const float k = a.Num(*s);
       p.scale = {k, k};
@@ -571,7 +567,7 @@ Element Builder::MakeWidgets(Object& o, Attrs& a, const std::string& text) {
       Text* caption = MakeLabel(o, "", a, Align::MiddleCenter, 16);
       e.label = &caption->object();
       d->caption = caption;
-      if (const std::string* opts = a.Str("options")) d->SetOptions(Split(*opts, '|'));
+      if (const std::string* opts = a.Str("options")) d->SetOptions(Pieces(*opts, '|'));
       if (const Attr* v = a.Get("value")) d->SetValueWithoutNotify(a.Int(*v));
       d->SetInteractable(a.Bool("interactable", true));
     }
@@ -709,7 +705,7 @@ Element Builder::MakeWidgets(Object& o, Attrs& a, const std::string& text) {
 void Builder::MakeComponents(Object& o, Attrs& a, const std::string& where) {
   const Attr* list = a.Get("component");
   if (!list) return;
-  for (const std::string& name : Split(list->value)) {
+  for (const std::string& name : Words(list->value)) {
     const TypeInfo* type = TypeRegistry::Find(name);
     if (!type) Fail(list->where, "未知的组件类型“" + name + "”");
     Component* c = o.Attach(type->Make(), false);
@@ -742,7 +738,7 @@ void Builder::Bind(Object& o, const Element& e, Attrs& a) {
   const Attr* attr = a.Get("bind");
   if (!attr) return;
   const std::string& where = attr->where;
-  for (const std::string& token : Split(attr->value)) {
+  for (const std::string& token : Words(attr->value)) {
     // "Name", "Type.Name", "Op(3)" or "Type.Op(3)".
     std::string_view t = token, type;
     bool has_arg = false;
@@ -978,8 +974,8 @@ Object* Builder::Build(const DocPtr& doc, pugi::xml_node node, Object* parent, c
       Add<Collider>(*o);
     } else if (v != "false") {
       auto* col = Add<Collider>(*o);
-      for (const std::string& box : Split(v, ';')) {
-        const auto n = Split(box);
+      for (const std::string& box : Pieces(v, ';')) {
+        const auto n = Words(box);
         Rect r;
         if (n.size() != 4 || !ParseFloat(n[0], r.x) || !ParseFloat(n[1], r.y) || !ParseFloat(n[2], r.w) ||
             !ParseFloat(n[3], r.h))
