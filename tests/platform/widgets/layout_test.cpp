@@ -81,7 +81,7 @@ class LayoutTest : public ::testing::Test {
     Write(layouts / "panels" / "loop.xml", "<object>\n  <include file=\"panels/loop.xml\"/>\n</object>");
     Layouts::SetFolder(layouts);
   }
-  ~LayoutTest() override { Layouts::SetFolder(XINHUO_LAYOUTS_DIR); }
+  ~LayoutTest() override { Theme::Clear(); }
 
   testing::TempFolder temp;
   std::filesystem::path layouts = temp / "layouts";
@@ -238,6 +238,9 @@ TEST_F(LayoutTest, ATemplateMakesIndependentCopiesBoundInsideThemselves) {
 }
 
 TEST(GameTheme, StylesKeepTheLookReadableAndTouchable) {
+  struct Reset {
+    ~Reset() { Theme::Clear(); }
+  } reset;
   Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
   auto root = Layouts::BuildText(R"L(<screen>
   <panel name="Dialog" style="dialog">
