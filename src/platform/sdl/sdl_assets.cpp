@@ -1,0 +1,289 @@
+#include "platform/sdl/sdl_assets.h"
+
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/sdl/svg_size.h"
+
+namespace xh::sdl {
+namespace {
+
+// The root element of an SVG sits near its start; this much is read to find its size.
+constexpr size_t kSvgHeadBytes = 64 << 10;
+
+std::string ReadHead(const std::filesystem::path& file, size_t limit) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::string head(limit, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(limit));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return head;
+}
+
+bool IsSvg(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string ext(path.substr(path.size() - 4));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+size_t TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+}  // namespace
+
+// Fonts ------------------------------------------------------------------------------------------------------
+
+int SdlFont::PixelSize() const { return std::max(1, static_cast<int>(std::lround(size_ * assets_.scale()))); }
+
+float SdlFont::Advance(char32_t c) const {
+  return static_cast<float>(assets_.AdvancePixels(PixelSize(), c)) / assets_.scale();
+}
+
+bool SdlFont::HasGlyph(char32_t c) const {
+  TTF_Font* f = assets_.FontAt(PixelSize());
+  return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
+}
+
+float SdlFont::LineHeight() const {
+  TTF_Font* f = assets_.FontAt(PixelSize());
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) / assets_.scale() : size_;
+}
+
+float SdlFont::Ascent() const {
+  TTF_Font* f = assets_.FontAt(PixelSize());
+  return f ? static_cast<float>(TTF_FontAscent(f)) / assets_.scale() : size_;
+}
+
+SdlAssets::SdlAssets(std::filesystem::path assets_dir, std::filesystem::path font_file)
+    : assets_dir_(std::move(assets_dir)), font_file_(std::move(font_file)) {
+  // Opening one size up front turns a missing font into a clear error instead of blank text.
+  if (!Open(16)) {
+    throw std::runtime_error("cannot open the font " + font_file_.string() + ": " + TTF_GetError());
+  }
+}
+
+SdlAssets::~SdlAssets() {
+  DropTextures();
+  CloseFonts();
+}
+
+const Font& SdlAssets::GetFont(float size) {
+  if (!(size > 0) || !std::isfinite(size)) size = 1;
+  auto& view = font_views_[size];
+  if (!view) view = std::make_unique<SdlFont>(*this, size);
+  return *view;
+}
+
+void SdlAssets::SetScale(float scale) {
+  if (!(scale > 0) || scale == scale_) return;
+  scale_ = scale;
+  glyphs_.Clear();
+  CloseFonts();
+}
+
+SdlAssets::OpenFont* SdlAssets::Open(int pixel_size) {
+  auto it = fonts_.find(pixel_size);
+  if (it != fonts_.end()) return it->second.font ? &it->second : nullptr;
+  OpenFont& open = fonts_[pixel_size];
+  open.font = TTF_OpenFont(font_file_.string().c_str(), pixel_size);
+  if (!open.font) {
+    spdlog::warn("cannot open the font {} at {} px: {}", font_file_.string(), pixel_size, TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+  return &open;
+}
+
+void SdlAssets::CloseFonts() {
+  for (auto& [size, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
+  fonts_.clear();
+}
+
+TTF_Font* SdlAssets::FontAt(int pixel_size) {
+  OpenFont* open = Open(pixel_size);
+  return open ? open->font : nullptr;
+}
+
+int SdlAssets::AdvancePixels(int pixel_size, char32_t c) {
+  OpenFont* open = Open(pixel_size);
+  if (!open) return 0;
+  auto [it, added] = open->advances.try_emplace(c, 0);
+  if (added) {
+    int advance = 0;
+    if (TTF_GlyphMetrics32(open->font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+      it->second = advance;
+  }
+  return it->second;
+}
+
+const GlyphImage* SdlAssets::Glyph(int pixel_size, char32_t c) {
+  const uint64_t key = (static_cast<uint64_t>(pixel_size) << 32) | static_cast<uint32_t>(c);
+  if (GlyphImage* g = glyphs_.Find(key)) return g;
+  TTF_Font* font = FontAt(pixel_size);
+  if (!font || !renderer_) return nullptr;
+
+  GlyphImage glyph;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0;
+  const Uint32 ch = static_cast<Uint32>(c);
+  if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, nullptr) == 0 && maxx > minx && maxy > miny) {
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255})) {
+      // SDL_ttf lays the glyph out like a one-letter line: the pen starts at the left edge, moved right when the
+      // glyph reaches left of it, and the baseline lies an ascent down, lower when the glyph rises above that.
+      // Only the glyph's own box is kept.
+      const int pen_x = std::max(0, -minx);
+      const int base_y = std::max(TTF_FontAscent(font), maxy);
+      SDL_Rect box{pen_x + minx, base_y - maxy, maxx - minx, maxy - miny};
+      SDL_Rect whole{0, 0, s->w, s->h};
+      SDL_Rect kept;
+      if (SDL_IntersectRect(&box, &whole, &kept) && SDL_LockSurface(s) == 0) {
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(s->pixels) + kept.y * s->pitch + kept.x * s->format->BytesPerPixel, kept.w, kept.h,
+            s->format->BitsPerPixel, s->pitch, s->format->format);
+        if (part) {
+          glyph.texture.reset(SDL_CreateTextureFromSurface(renderer_, part));
+          SDL_FreeSurface(part);
+        }
+        SDL_UnlockSurface(s);
+        if (glyph.texture) {
+          SDL_SetTextureBlendMode(glyph.texture.get(), SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(glyph.texture.get(), SDL_ScaleModeNearest);
+          glyph.dx = kept.x - pen_x;
+          glyph.dy = kept.y - base_y;
+          glyph.w = kept.w;
+          glyph.h = kept.h;
+        }
+      }
+      SDL_FreeSurface(s);
+    }
+  }
+  const size_t bytes = static_cast<size_t>(glyph.w) * static_cast<size_t>(glyph.h) * 4 + sizeof(GlyphImage);
+  return &glyphs_.Put(key, std::move(glyph), bytes);
+}
+
+// Pictures ---------------------------------------------------------------------------------------------------
+
+const Picture& SdlAssets::GetPicture(std::string_view path) {
+  auto it = pictures_by_path_.find(std::string(path));
+  if (it != pictures_by_path_.end()) return *it->second;
+
+  const std::filesystem::path file = assets_dir_ / std::filesystem::path(std::u8string(path.begin(), path.end()));
+  const auto kind = IsSvg(path) ? SdlPicture::Kind::Svg : SdlPicture::Kind::Bitmap;
+  Vec2 natural;
+  bool missing = false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    spdlog::warn("picture {} is missing (looked for {})", path, file.string());
+    missing = true;
+  } else if (kind == SdlPicture::Kind::Svg) {
+    if (auto size = SvgNaturalSize(ReadHead(file, kSvgHeadBytes))) {
+      natural = *size;
+      if (!(natural.x > 0 && natural.y > 0)) {
+        // No declared size: rasterise once at the size the drawing itself gives.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+          SDL_Surface* s = IMG_LoadSVG_RW(rw);
+          SDL_RWclose(rw);
+          if (s) natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
+          SDL_FreeSurface(s);
+        }
+      }
+    }
+    if (!(natural.x > 0 && natural.y > 0)) {
+      spdlog::warn("picture {} is not an SVG that can be drawn", path);
+      missing = true;
+    }
+  }
+
+  auto picture = std::make_unique<SdlPicture>(std::string(path), file, kind, natural, missing);
+  if (!missing && kind == SdlPicture::Kind::Bitmap) {
+    // A bitmap's size is known only by loading it; its texture is kept for the first draw.
+    if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
+      picture = std::make_unique<SdlPicture>(std::string(path), file, kind,
+                                             Vec2{static_cast<float>(s->w), static_cast<float>(s->h)}, false);
+      if (renderer_) {
+        TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
+        if (t) {
+          SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+          const size_t bytes = TextureBytes(t.get());
+          pictures_.Put(PictureKey{std::string(path), 0, 0}, std::move(t), bytes);
+        }
+      }
+      SDL_FreeSurface(s);
+    } else {
+      spdlog::warn("picture {} cannot be read: {}", path, IMG_GetError());
+      picture->MarkMissing();
+    }
+  }
+  return *(pictures_by_path_[std::string(path)] = std::move(picture));
+}
+
+TexturePtr SdlAssets::Rasterise(const SdlPicture& picture, int w, int h) {
+  SDL_Surface* s = nullptr;
+  if (picture.kind() == SdlPicture::Kind::Bitmap) {
+    s = IMG_Load(picture.file().string().c_str());
+  } else if (SDL_RWops* rw = SDL_RWFromFile(picture.file().string().c_str(), "rb")) {
+    // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
+    // that needs more pixels, so that the picture is only ever shrunk to fit, never enlarged.
+    const Vec2 n = picture.NaturalSize();
+    const float sx = static_cast<float>(w) / n.x, sy = static_cast<float>(h) / n.y;
+    int rw_w = w, rw_h = h;
+    if (std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
+      if (sx > sy) {
+        rw_h = 0;
+      } else {
+        rw_w = 0;
+      }
+    }
+    s = IMG_LoadSizedSVG_RW(rw, rw_w, rw_h);
+    SDL_RWclose(rw);
+  }
+  if (!s) {
+    spdlog::warn("picture {} cannot be drawn: {}", picture.Path(), IMG_GetError());
+    picture.MarkMissing();
+    return nullptr;
+  }
+  TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
+  SDL_FreeSurface(s);
+  if (!t) {
+    spdlog::warn("picture {} gives no texture: {}", picture.Path(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  return t;
+}
+
+SDL_Texture* SdlAssets::PictureTexture(const SdlPicture& picture, int w, int h) {
+  if (picture.Missing() || !renderer_ || w <= 0 || h <= 0) return nullptr;
+  PictureKey key{picture.Path(), 0, 0};
+  if (picture.kind() == SdlPicture::Kind::Svg) {
+    key.w = std::min(w, kMaxPictureSide);
+    key.h = std::min(h, kMaxPictureSide);
+  }
+  if (TexturePtr* t = pictures_.Find(key)) return t->get();
+  TexturePtr t = Rasterise(picture, key.w, key.h);
+  if (!t) return nullptr;
+  const size_t bytes = TextureBytes(t.get());
+  return pictures_.Put(key, std::move(t), bytes).get();
+}
+
+void SdlAssets::SetRenderer(SDL_Renderer* renderer) {
+  DropTextures();
+  renderer_ = renderer;
+}
+
+void SdlAssets::DropTextures() {
+  pictures_.Clear();
+  glyphs_.Clear();
+}
+
+}  // namespace xh::sdl
