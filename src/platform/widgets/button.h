@@ -2,6 +2,8 @@
 // picture; a Button raises onClick on a tap (a press that became a drag is no tap).
 #pragma once
 
+#include <string>
+
 #include "platform/scene/event.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/graphic.h"
@@ -21,15 +23,21 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   bool IsPressed() const { return pressed_; }
 
   void Awake() override;
+  /// Lets go of the pressed look once the press has become a drag (the pointer moved past the drag threshold).
+  void Update() override;
   void OnPointerDown(PointerEvent&) override;
   void OnPointerUp(PointerEvent&) override;
   void OnPointerExit(PointerEvent&) override;
 
  protected:
+  /// Tints the target for the current state. The target's own colour is kept apart, so tints never pile up.
   void Refresh();
+  void SetPressed(bool on);
 
  private:
-  bool interactable_ = true, pressed_ = false;
+  bool interactable_ = true, pressed_ = false, has_base_ = false;
+  Color base_, applied_;
+  Vec2 press_at_;
 };
 
 class Button : public Selectable, public PointerClickHandler {

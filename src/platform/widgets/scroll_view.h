@@ -31,9 +31,15 @@ class ScrollView : public Graphic, public DragHandler, public ScrollHandler {
   void OnScroll(PointerEvent& e) override;
 
  private:
+  /// Moves the content by a distance in layout units, kept in bounds.
   void MoveContent(Vec2 by);
-  void Clamp();
+  /// Keeps the content inside the view; returns whether it moved.
+  bool Clamp();
   void SyncBar();
+  /// How far the content can move each way, in layout units.
+  Vec2 Range() const;
+  void Moved();
+  const ScrollBar* linked_bar_ = nullptr;  // the bar whose changes this view follows
 };
 
 }  // namespace xh

@@ -55,6 +55,7 @@ class ScrollBar : public Selectable, public DragHandler {
  private:
   void SetFromPointer(Vec2 p);
   float value_ = 0, size_ = 1;
+  float grab_ = 0;  // where the knob was grabbed, from its centre along the track
 };
 
 }  // namespace xh
