@@ -34,6 +34,7 @@ struct FitCase {
   Rect drawn;  // where the fill or the picture lands
   Rect clip;   // the clip, when there is one
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
 class ImageFit : public ImageTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -253,6 +254,10 @@ struct HitCase {
   bool raycast;
   bool hit;
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << "(" << c.at.x << ", " << c.at.y << ")" << (c.raycast ? "" : " without raycast");
+}
+
 class GraphicHit : public ImageTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(GraphicHit, TakesThePointerInsideItsRectangleWhenAsked) {

@@ -64,6 +64,8 @@ struct KeyCase {
   std::vector<std::string> steps;  // text to type, or a key name after '@'
   std::string text;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
 class Editing : public InputFieldTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Editing, KeysMoveTheCaretAndErase) {
@@ -95,6 +97,8 @@ struct CleanCase {
   std::vector<std::string> typed;
   std::string text;
 };
+void PrintTo(const CleanCase& c, std::ostream* os) { *os << c.what; }
+
 class Cleaning : public InputFieldTest, public ::testing::WithParamInterface<CleanCase> {};
 
 TEST_P(Cleaning, KeepsOnlyWhatAOneLineFieldHolds) {

@@ -31,6 +31,7 @@ struct AlignCase {
   Align align;
   Vec2 first, second;  // glyph origins of the two lines
 };
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << int(c.align); }
 
 class TextAlign : public TextDraw, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -133,6 +134,8 @@ struct FitCase {
   float drawn_size;
   bool overflows;
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << "least size " << c.min_size; }
+
 class BestFit : public TextDraw, public ::testing::WithParamInterface<FitCase> {};
 
 // Six Han characters in a box 30 wide and 25 high: at size 10 they fit on two lines of three.
@@ -157,6 +160,8 @@ struct OverflowCase {
   Rect box;
   bool overflows;
 };
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.what; }
+
 class Overflow : public TextDraw, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(Overflow, TellsWhenTheTextIsCutOff) {

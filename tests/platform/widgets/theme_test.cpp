@@ -13,6 +13,8 @@ struct NameCase {
   uint32_t rgb;
   float alpha;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class ThemeNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ThemeNames, ResolveToTheGamesColours) {
