@@ -5,6 +5,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/theme.h"
 
 namespace xh {
@@ -94,7 +95,10 @@ void Dropdown::Open() {
   const Rect at = object().WorldRect();
   const Rect screen = root.WorldRect();
   const float w = std::max(at.w, kMinControl), h = std::max(at.h, kMinControl);
-  const float total = h * float(options.size());
+  // A list taller than the screen scrolls inside a column as tall as the screen.
+  const float content_height = h * float(options.size());
+  const bool scrolls = content_height > screen.h;
+  const float total = scrolls ? screen.h : content_height;
   const float room_below = at.y - screen.y, room_above = screen.Top() - at.Top();
   float bottom = total <= room_below || room_below >= room_above ? at.y - total : at.Top();
   bottom = std::max(screen.y, std::min(bottom, screen.Top() - total));
@@ -106,11 +110,24 @@ void Dropdown::Open() {
   p.size = {w, total};
   column->SetPlacement(p);
   column->SetWorldPosition({left, bottom});
+  Object* holder = column;
+  ScrollView* scroller = nullptr;
+  if (scrolls) {
+    scroller = column->AddComponent<ScrollView>();
+    Placement cp;
+    cp.anchor_min = {0, 1};
+    cp.anchor_max = {1, 1};
+    cp.pivot = {0.5f, 1};
+    cp.size = {0, content_height};
+    holder = column->AddChild("Content");
+    holder->SetPlacement(cp);
+    scroller->content = holder;
+  }
 
   const Color fill = ThemeColor("button", Color::Black()), chosen = ThemeColor("chosen", Color::White());
   const Color edge = ThemeColor("button_edge", Color::White());
   for (size_t i = 0; i < options.size(); ++i) {
-    Object* option = column->AddChild("Option" + std::to_string(i));
+    Object* option = holder->AddChild("Option" + std::to_string(i));
     Placement op;
     op.anchor_min = {0, 1};
     op.anchor_max = {1, 1};
@@ -137,6 +154,8 @@ void Dropdown::Open() {
     text->raycast_target = false;
     text->SetText(options[i]);
   }
+  if (scroller && value_ >= 0 && size_t(value_) < options.size())
+    scroller->ScrollIntoView(*holder->Child(size_t(value_)));
 }
 
 void Dropdown::Close() {

@@ -1,5 +1,6 @@
 // A drop-down list: a caption that opens a list of options over the screen; choosing one closes it, and so does
-// a tap anywhere else. The list opens below the caption, or above it when there is more room there.
+// a tap anywhere else. The list opens below the caption, or above it when there is more room there; a list
+// taller than the screen scrolls, opened at the chosen option.
 #pragma once
 
 #include <string>

@@ -111,6 +111,36 @@ TEST_F(DropdownTest, ASmallCaptionStillGetsOptionsAFingerCanHit) {
   EXPECT_LE(r.Right(), 1920);  // kept on the screen
 }
 
+TEST_F(DropdownTest, AListTallerThanTheScreenScrollsFromTheChosenOption) {
+  Dropdown* d = Make({100, 500, 300, 88});
+  std::vector<std::string> many;
+  for (int i = 0; i < 20; ++i) many.push_back("第" + std::to_string(i + 1) + "项");
+  d->SetOptions(many);
+  d->SetValueWithoutNotify(17);
+  Tap({200, 540});
+  ASSERT_TRUE(d->IsOpen());
+  const Rect screen = root->WorldRect();
+  Object* column = List()->Find("Options");
+  EXPECT_EQ(column->WorldRect().y, screen.y);
+  EXPECT_EQ(column->WorldRect().h, screen.h);
+  Object* chosen = column->Find("Content/Option17");
+  ASSERT_NE(chosen, nullptr);
+  const Rect r = chosen->WorldRect();
+  EXPECT_GE(r.y, screen.y);
+  EXPECT_LE(r.Top(), screen.Top());
+  // A drag scrolls the list and chooses nothing; a tap then chooses what is under it (the chosen option sat
+  // at the bottom, the drag moved it 200 down: the fourteenth now shows).
+  Down({250, 300});
+  Move({250, 200});
+  Move({250, 100});
+  Up({250, 100});
+  Frames(1);
+  EXPECT_TRUE(d->IsOpen());
+  EXPECT_FLOAT_EQ(chosen->WorldRect().y, r.y - 200);
+  Tap(column->Find("Content/Option14")->WorldRect().Center());
+  EXPECT_EQ(this->chosen, (std::vector<int>{14}));
+}
+
 TEST_F(DropdownTest, NewOptionsOrDestroyingTheDropdownCloseTheList) {
   Dropdown* d = Make({100, 500, 300, 88});
   Tap({200, 540});
