@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/widgets/graphic.h"
 
@@ -32,7 +33,7 @@ class Image : public Graphic {
   std::string path_;
 };
 
-/// A lacquer panel: a dark fill, a thin gold frame and gold brackets at the corners. `fill` and `edge` start
+/// A lacquer panel: a dark fill, a thin gold frame and gold ornaments at the corners. `fill` and `edge` start
 /// from the theme (panel, heading) and are tinted by the graphic's colour.
 class PanelFrame : public Graphic {
  public:
