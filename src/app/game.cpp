@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/global_data.h"
 #include "core/register.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
@@ -21,6 +22,7 @@ void StartGame(Engine& engine, const GameFolders& folders) {
     return true;
   }();
   (void)registered;
+  GlobalData::SetFolders(folders.user, folders.shipped);
   Layouts::SetFolder(folders.Assets() / "layouts");
   engine.SetScreenBuilder([](std::string_view name) { return Layouts::BuildScreen(name); });
   engine.LoadScreenNow("Title");

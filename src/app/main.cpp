@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   }
   try {
     auto folders = xh::GameFolders::Beside(argc > 0 ? argv[0] : "xinhuo");
-    if (!user_dir.empty()) folders.user = user_dir;
+    folders.user = user_dir.empty() ? xh::SdlBackend::UserDataFolder() : std::filesystem::path(user_dir);
+    if (folders.user.empty()) throw std::runtime_error("找不到可写的用户数据文件夹，请用 --user-dir 指定");
     xh::SdlOptions options;
     options.fullscreen = fullscreen;
     options.assets_dir = folders.Assets();

@@ -4,6 +4,8 @@
 #include "core/feedback/particles.h"
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
+#include "core/startup/loading.h"
+#include "core/startup/login_panel.h"
 
 namespace xh {
 
@@ -18,6 +20,8 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<ButtonClickAudioMg>("ButtonClickAudioMg");
   TypeRegistry::Register<ParticleManager>("ParticleManager");
   TypeRegistry::Register<ParticleObj>("ParticleObj");
+  TypeRegistry::Register<Loading>("Loading");
+  TypeRegistry::Register<LoginPanel>("LoginPanel");
 }
 
 }  // namespace xh

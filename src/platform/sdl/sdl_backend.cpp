@@ -333,6 +333,14 @@ SdlBackend::SdlBackend(SdlOptions options) : impl_(std::make_unique<Impl>(std::m
 
 SdlBackend::~SdlBackend() = default;
 
+std::filesystem::path SdlBackend::UserDataFolder() {
+  char* path = SDL_GetPrefPath("xinhuo", "xinhuo");
+  if (!path) return {};
+  std::filesystem::path folder(path);
+  SDL_free(path);
+  return folder;
+}
+
 std::string SdlBackend::VideoProblem() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return DriverProblem(SDL_GetCurrentVideoDriver());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video device: ") + SDL_GetError();

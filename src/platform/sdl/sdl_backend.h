@@ -40,6 +40,8 @@ class SdlBackend final : public Backend {
   /// show nothing ("offscreen", "dummy") when it is asked to; those count as no display.
   static std::string VideoProblem();
   static bool HasRealDisplay() { return VideoProblem().empty(); }
+  /// The user's data folder for the game (made if missing); empty when the system gives none.
+  static std::filesystem::path UserDataFolder();
 
   Vec2 PixelSize() const override;
   void SetScale(float pixels_per_unit) override;
