@@ -1,6 +1,7 @@
 // 薪火录: the game's window.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -10,6 +11,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   CLI::App cli{"薪火录 — 一个关于门派、精怪与家族传承的人生模拟游戏"};
   bool fullscreen = false;
   std::string user_dir;
@@ -29,12 +31,19 @@ int main(int argc, char** argv) {
     folders.user = user_dir.empty() ? xh::SdlBackend::UserDataFolder() : std::filesystem::path(user_dir);
     if (folders.user.empty()) throw std::runtime_error("找不到可写的用户数据文件夹，请用 --user-dir 指定");
     xh::SdlOptions options;
+    // SDL's own renderer draws the game's still pictures quickly and keeps the graphics driver, and its memory,
+    // out of the process.
+    options.software = true;
     options.fullscreen = fullscreen;
     options.assets_dir = folders.Assets();
     options.font_file = folders.Font();
     xh::SdlBackend backend(options);
     xh::Engine engine(backend);
     xh::StartGame(engine, folders);
+    engine.Draw();
+    xh::log::Infof("第一幅画面：启动后 {:.0f} 毫秒", std::chrono::duration<double, std::milli>(
+                                                        std::chrono::steady_clock::now() - started)
+                                                        .count());
     return engine.Run();
   } catch (const std::exception& e) {
     xh::log::Error(e.what());
