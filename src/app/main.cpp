@@ -41,9 +41,8 @@ int main(int argc, char** argv) {
     xh::Engine engine(backend);
     xh::StartGame(engine, folders);
     engine.Draw();
-    xh::log::Infof("第一幅画面：启动后 {:.0f} 毫秒", std::chrono::duration<double, std::milli>(
-                                                        std::chrono::steady_clock::now() - started)
-                                                        .count());
+    xh::log::Infof("第一幅画面：启动后 {:.0f} 毫秒",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     return engine.Run();
   } catch (const std::exception& e) {
     xh::log::Error(e.what());

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/backend.h"
 
@@ -69,8 +70,12 @@ class FakeAssets : public Assets {
 class FakeAudio : public Audio {
  public:
   int LoadClip(const std::string&) override { return clips++; }
-  int Play(int, float, float, int, int, float) override { return -1; }
+  int Play(int clip, float, float, int, int, float) override {
+    played.push_back(clip);
+    return int(played.size());
+  }
   int clips = 0;
+  std::vector<int> played;
 };
 
 class FakeBackend : public Backend {
@@ -82,6 +87,7 @@ class FakeBackend : public Backend {
   void EndDraw() override { ++frames_drawn; }
   Assets& assets() override { return assets_; }
   Audio& audio() override { return audio_; }
+  FakeAudio& sound() { return audio_; }
   void SetTextInput(bool on, Rect) override { text_input = on; }
   std::string Clipboard() override { return clipboard; }
 

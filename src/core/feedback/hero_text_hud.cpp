@@ -77,19 +77,11 @@ TextHudObj* TextHudForHero::GetTextHud(TextHudType type, Vec2 /*vector2*/) {
 }
 
 void TextHudForHero::Move(std::vector<TextHudObj*> thjs, float offset) {
-  if (thjs.size() < 2) return;
-  std::stable_sort(thjs.begin(), thjs.end(), [](TextHudObj* a, TextHudObj* b) {
-    return a->object().WorldPosition().y < b->object().WorldPosition().y;
-  });
-  for (size_t i = thjs.size() - 1; i >= 1; --i) {
-    Object& lower = thjs[i - 1]->object();
-    const Object& upper = thjs[i]->object();
-    const Text* t = thjs[i - 1]->text.get();
-    const float line = std::max(offset, t ? t->font_size * 1.2f : offset);
-    if (lower.localPosition().y - upper.localPosition().y < line) {
-      const Vec2 p = lower.localPosition();
-      lower.SetLocalPosition({p.x, p.y + line});
-    }
+  for (TextHudObj* t : thjs) {
+    if (!t->IsDisplay) continue;
+    const float line = std::max(offset, t->text ? t->text->font_size * 1.2f : offset);
+    const Vec2 p = t->object().localPosition();
+    t->object().SetLocalPosition({p.x, p.y + line});
   }
 }
 

@@ -59,7 +59,8 @@ class TextHudForHero : public Component {
   void ShowHeroHud(const HudMessage& message, Vec2 pot, float time, Color color, TextHudType type);
   TextHudObj* GetTextHud(TextHudType type, Vec2 vector2);
   static TextHudObj* Find(const std::vector<Handle<TextHudObj>>& thjs);
-  /// Lifts every pooled text but the highest by at least `offset` (and at least a line).
+  /// Lifts every text on show by `offset`, or by a line where a line is taller, so that the new text below
+  /// them can be read.
   static void Move(std::vector<TextHudObj*> thjs, float offset);
 
   static void Describe(TypeBuilder<TextHudForHero>& t);

@@ -682,8 +682,8 @@ void EventSystem::PointerDown(Vec2 p) {
   drag_ = Handle<Object>(HandlerOf<DragHandler>(hit));
   Handle<Object> up(HandlerOf<PointerUpHandler>(hit));
   up_ = up;
-  Object* chosen = click_ ? click_.get() : press_.get();
-  if (chosen) selected_ = Handle<Object>(chosen);
+  // A press on nothing that takes it clears the selection.
+  selected_ = Handle<Object>(click_ ? click_.get() : press_.get());
   SetFocus(HandlerOf<TextInputHandler>(hit));
   Deliver<PointerDownHandler>(press_.get(), "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
