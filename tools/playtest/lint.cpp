@@ -34,7 +34,7 @@ std::vector<std::string> Lint(Engine& engine) {
   std::vector<std::string> faults;
   Screen* top = engine.TopScreen();
   if (!top) return faults;
-  engine.Draw();
+  engine.Draw();  // texts lay themselves out as they draw
   const Vec2 size = engine.ScreenSize();
   const Rect screen{0, 0, size.x, size.y};
   WalkShown(top->root(), [&](Object& o) {

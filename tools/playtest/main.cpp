@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     options.audio = false;
     xh::SdlBackend backend(options);
     xh::Engine engine(backend);
+    engine.SetDrawing(false);
     xh::StartGame(engine, folders);
     xh::playtest::Driver driver(engine, backend, clock);
     driver.Frames(2);

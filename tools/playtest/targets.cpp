@@ -103,7 +103,7 @@ bool Reachable(Engine& engine, Object& o, std::string* why) {
   if (Screen* top = engine.TopScreen(); !top || o.Root() != &top->root()) return say("不在最上层的画面上");
   for (Object* p = o.parent(); p; p = p->parent())
     if (auto* sv = p->GetComponent<ScrollView>()) sv->ScrollIntoView(o);
-  engine.Draw();  // brings placements up to date
+  engine.Arrange();
   if (!IsEnabled(o)) return say("不可用");
   const Rect r = o.WorldRect();
   const Vec2 c = r.Center();

@@ -362,19 +362,19 @@ void Engine::HandleEvent(const InputEvent& e) {
       dirty_ = true;
       break;
     case T::PointerDown:
-      for (Object* r : Roots()) ArrangeTree(*r);
+      Arrange();
       events_.PointerDown(PixelToLayout(e.pixel));
       break;
     case T::PointerMove:
       events_.PointerMove(PixelToLayout(e.pixel));
       break;
     case T::PointerUp:
-      for (Object* r : Roots()) ArrangeTree(*r);
+      Arrange();
       UpdateOverlaps();
       events_.PointerUp(PixelToLayout(e.pixel));
       break;
     case T::Wheel:
-      for (Object* r : Roots()) ArrangeTree(*r);
+      Arrange();
       events_.Wheel(PixelToLayout(e.pixel), e.wheel);
       break;
     case T::TextInput:
@@ -565,12 +565,21 @@ void Engine::RunFrame() {
   RunRoutines();
   RunInvokes();
   ApplyPendingLoad();
-  if (dirty_) Draw();
+  if (dirty_) {
+    if (drawing_)
+      Draw();
+    else
+      Arrange();
+  }
   FlushDestroyed();
 }
 
-void Engine::Draw() {
+void Engine::Arrange() {
   for (Object* r : Roots()) ArrangeTree(*r);
+}
+
+void Engine::Draw() {
+  Arrange();
   Canvas& canvas = backend_.BeginDraw(Color::Black());
   for (Object* r : Roots()) DrawTree(*r, canvas, 1);
   backend_.EndDraw();

@@ -120,6 +120,10 @@ class Engine {
   void Inject(const InputEvent& e);
   /// Redraws now (the playtest's screenshots) whether or not anything changed.
   void Draw();
+  /// Places every object (containers, sliders, scroll views) without drawing.
+  void Arrange();
+  /// Without drawing, frames only place objects; Draw still draws. The playtest driver draws only for pictures.
+  void SetDrawing(bool on) { drawing_ = on; }
   /// Seconds until something is due, or a negative number when nothing is.
   double NextWake() const;
   bool Resting() const;
@@ -185,7 +189,7 @@ class Engine {
   double fixed_accumulator_ = 0;
   Vec2 screen_size_{kLayoutWidth, kLayoutHeight};
   float scale_ = 1;
-  bool dirty_ = true, want_frame_ = false, quit_ = false;
+  bool dirty_ = true, want_frame_ = false, quit_ = false, drawing_ = true;
 };
 
 }  // namespace xh
