@@ -244,7 +244,9 @@ class LiveScreen : public ::testing::Test {
     engine->SetScreenBuilder([](std::string_view) {
       std::string xml = R"(<screen><scroll name="View" anchor="bottom-left" w="400" h="300">)";
       for (int i = 0; i < 10; ++i) xml += "<button name=\"B" + std::to_string(i) + "\" w=\"400\" h=\"100\"/>";
-      return Layouts::BuildText(xml + "</scroll></screen>", "layouts/screens/List.xml");
+      xml += R"(</scroll><button name="Under" anchor="right" x="-100" w="300" h="100"/>)";
+      xml += R"(<panel name="Dialog" modal="true" shown="false" w="600" h="400"/>)";
+      return Layouts::BuildText(xml + "</screen>", "layouts/screens/List.xml");
     });
     engine->LoadScreenNow("List");
     Frames(1);
@@ -292,6 +294,21 @@ TEST_F(LiveScreen, AButtonInAScrollViewClicksOnATapButNotWhenDragged) {
   EXPECT_EQ(clicks, 1) << "a drag is no tap";
   EXPECT_GT(content.WorldRect().Top(), top) << "the drag scrolled the list";
   EXPECT_EQ(Engine::ErrorCount(), 0) << Engine::LastError();
+}
+
+TEST_F(LiveScreen, ACoveredButtonTakesNoTap) {
+  auto* under = engine->Find("Under")->GetComponent<Button>();
+  int clicks = 0;
+  under->onClick.Add([&] { ++clicks; });
+  const Vec2 at = under->object().WorldRect().Center();
+  Pointer(InputEvent::Type::PointerDown, at);
+  Pointer(InputEvent::Type::PointerUp, at);
+  ASSERT_EQ(clicks, 1);
+  engine->Find("Dialog", true)->SetShown(true);  // its backdrop covers the whole screen
+  Pointer(InputEvent::Type::PointerDown, at);
+  Pointer(InputEvent::Type::PointerUp, at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(under->IsPressed());
 }
 
 }  // namespace
