@@ -9,9 +9,10 @@
 //
 // and json::Write / json::Read turn it into compact JSON and back. Fields may be bool, any integer type,
 // float, double, std::string, std::vector, std::shared_ptr (null when empty) or another record; the top
-// may be any of these, e.g. a vector of records. Reading is strict about types and ranges but forgiving
-// about shape: a missing key keeps the field's default and an unknown key is ignored. Every error is an
-// IoError naming the source and the field, as in "heros.json: Heros[3].Level: expected an integer, ...".
+// may be any of these, e.g. a vector of records. Scoped enumerations are stored as integers. Reading is strict about
+// types and ranges but forgiving about shape: a missing key keeps the field's default and an unknown key is ignored.
+// Every error is an IoError naming the source and the field, as in "heros.json: Heros[3].Level: expected an integer,
+// ...".
 #pragma once
 
 #include <cstddef>
@@ -116,6 +117,11 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 constexpr bool kUnsupported = false;
 
+// Scoped enumerations are stored as their integers; every value of the underlying type is a valid value of a
+// scoped enumeration, so reading one is always defined.
+template <class T>
+concept ScopedEnum = std::is_enum_v<T> && !std::is_convertible_v<T, int>;
+
 template <class T>
 void WriteValue(Writer& writer, const T& value);
 template <class T>
@@ -154,6 +160,8 @@ void WriteValue(Writer& writer, const T& value) {
     writer.Double(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     writer.String(value);
+  } else if constexpr (ScopedEnum<T>) {
+    writer.Int(static_cast<std::int64_t>(value));
   } else if constexpr (IsVector<T>::value) {
     writer.BeginArray();
     // By value type, so that vector<bool>'s proxies read as bools.
@@ -191,6 +199,9 @@ void ReadValue(Reader& reader, T& value) {
     value = reader.Double();
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = reader.String();
+  } else if constexpr (ScopedEnum<T>) {
+    using U = std::underlying_type_t<T>;
+    value = static_cast<T>(reader.Int(std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
   } else if constexpr (IsVector<T>::value) {
     const std::size_t size = reader.ArraySize();
     T elements;
