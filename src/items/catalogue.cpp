@@ -1,0 +1,1 @@
+// The item catalogue and bag operations.
