@@ -2,6 +2,7 @@
 
 #include "core/global_data.h"
 #include "core/register.h"
+#include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
 
@@ -23,6 +24,7 @@ void StartGame(Engine& engine, const GameFolders& folders) {
   }();
   (void)registered;
   GlobalData::SetFolders(folders.user, folders.shipped);
+  Resources::SetRoot(folders.program);
   Layouts::SetFolder(folders.Assets() / "layouts");
   engine.SetScreenBuilder([](std::string_view name) { return Layouts::BuildScreen(name); });
   engine.LoadScreenNow("Title");

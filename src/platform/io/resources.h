@@ -1,0 +1,25 @@
+// Resource folders: every asset of a named folder (the skill and buff definitions), read as text, in name order
+// so that every start sees them alike.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace xh {
+
+class Resources {
+ public:
+  struct Asset {
+    std::string name;  // the file name without its extension
+    std::string text;
+  };
+  /// The folder that holds the resource folders.
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+  /// Every file of the folder (not of its subfolders), by name; a missing folder holds nothing. A folder name
+  /// that would leave the root, or a file that cannot be read, is an error naming it.
+  static std::vector<Asset> LoadAll(const std::string& folder);
+};
+
+}  // namespace xh
