@@ -76,9 +76,9 @@ class GlobalData {
   static inline int MaxSignNpcNum = 10;
   static inline int MaxSkillNum = 10;
   /// Item ids from each offset on stand for the skill, fate and race books of id − offset.
-  static inline int SkillItemOffset = 10000;
-  static inline int FateItemOffset = 20000;
-  static inline int RaceItemOffset = 30000;
+  static constexpr int SkillItemOffset = 10000;
+  static constexpr int FateItemOffset = 20000;
+  static constexpr int RaceItemOffset = 30000;
 
   /// The save store in the writable data folder, opened on first use.
   static SaveStore& Saves();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/global_data.h"
 #include "core/registries/tables.h"
 #include "items/item_kinds.h"
 #include "items/item_labels.h"
@@ -20,10 +21,6 @@ Shelves& Catalogue() {
 
 namespace {
 
-// GlobalData does not carry the book offsets yet; these are its values.
-constexpr int SkillItemOffset = 10000;
-constexpr int FateItemOffset = 20000;
-constexpr int RaceItemOffset = 30000;
 constexpr int BookRange = 10000;  // each offset starts a range of this many ids
 
 std::optional<std::string> SkillName(int id) {
@@ -48,9 +45,9 @@ struct BookKind {
   std::optional<std::string> (*name)(int subject);
 };
 
-constexpr BookKind kSkillBook{SkillItemOffset, "技能书-", "skill", SkillName};
-constexpr BookKind kFateBook{FateItemOffset, "转职-", "fate", RegisteredName<&FateInfo::GetFate>};
-constexpr BookKind kRaceBook{RaceItemOffset, "改变种族-", "race", RegisteredName<&RaceInfo::GetRace>};
+constexpr BookKind kSkillBook{GlobalData::SkillItemOffset, "技能书-", "skill", SkillName};
+constexpr BookKind kFateBook{GlobalData::FateItemOffset, "转职-", "fate", RegisteredName<&FateInfo::GetFate>};
+constexpr BookKind kRaceBook{GlobalData::RaceItemOffset, "改变种族-", "race", RegisteredName<&RaceInfo::GetRace>};
 constexpr const BookKind* kBooks[] = {&kSkillBook, &kFateBook, &kRaceBook};
 
 /// The book, stored in Consumables unless its id is taken; null when it cannot be named or made.
