@@ -8,13 +8,10 @@
 
 #include "core/registries/people.h"
 #include "core/registries/registry_rows.h"
+#include "core/rules/balance.h"
 
 namespace xh {
 namespace {
-
-// The bounds of affinity, `EnvironmentSetting.MaxLikeValue` and `MinLikeValue`.
-constexpr int kMaxLikeValue = 20000;
-constexpr int kMinLikeValue = -20000;
 
 uint64_t PairKey(int a, int b) {
   const auto lo = static_cast<uint32_t>(std::min(a, b));
@@ -92,7 +89,8 @@ std::shared_ptr<NpcRelative> NpcRelativeNet::GetNpcRelative(int npcAid, int npcB
 void NpcRelativeNet::SetRelatValue(int npcAid, int npcBid, int value) {
   auto r = GetNpcRelative(npcAid, npcBid);
   const int64_t sum = int64_t(r->relatValue) + value;
-  r->relatValue = static_cast<int>(std::max<int64_t>(std::min<int64_t>(sum, kMaxLikeValue), kMinLikeValue));
+  r->relatValue = static_cast<int>(
+      std::max<int64_t>(std::min<int64_t>(sum, EnvironmentSetting::MaxLikeValue), EnvironmentSetting::MinLikeValue));
 }
 
 void NpcRelativeNet::SetRelation(int npcAid, int npcBid, RelationKind relationKind) {
