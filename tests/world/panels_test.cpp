@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/feedback/text_hud.h"
+#include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/people.h"
 #include "core/registries/ports.h"
@@ -203,8 +204,10 @@ TEST_F(PanelsTest, TheLifeRecordPanelTrimsWhatItShows) {
   EXPECT_TRUE(panel.Panel->ShownInHierarchy());
   Frame();
   EXPECT_FALSE(panel.content->Overflows()) << "the text grows with its lines, for the scroll view to reach";
+  GlobalData::IsViewNpcHeroPanel = true;
   Tap("ExperienceClose");
   EXPECT_FALSE(panel.Panel->ShownInHierarchy());
+  EXPECT_FALSE(GlobalData::IsViewNpcHeroPanel) << "the main-screen tabs may switch again";
 }
 
 TEST_F(PanelsTest, TheSimulationFindsTheHiddenFaceAgainAfterAScreenChange) {

@@ -1,5 +1,6 @@
 #include "world/life/experience_panel.h"
 
+#include "core/global_data.h"
 #include "platform/widgets/scroll_view.h"
 
 namespace xh {
@@ -25,6 +26,9 @@ void ExperiencePanel::Init(NpcInfo& npcInfo) {
   if (auto* view = o.GetComponentInParent<ScrollView>()) view->SetNormalizedPosition({0, 1});
 }
 
-void ExperiencePanel::DontDisplay() { Panel->SetShown(false); }
+void ExperiencePanel::DontDisplay() {
+  GlobalData::IsViewNpcHeroPanel = false;
+  Panel->SetShown(false);
+}
 
 }  // namespace xh
