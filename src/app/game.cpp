@@ -2,9 +2,12 @@
 
 #include "core/global_data.h"
 #include "core/register.h"
+#include "core/registries/ports.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
+#include "world/faces/face_array.h"
+#include "world/register.h"
 
 namespace xh {
 
@@ -20,6 +23,8 @@ GameFolders GameFolders::Beside(const std::filesystem::path& program_file) {
 void StartGame(Engine& engine, const GameFolders& folders) {
   static const bool registered = [] {
     RegisterCoreTypes();
+    RegisterWorldTypes();
+    RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     return true;
   }();
   (void)registered;

@@ -1,0 +1,14 @@
+// The world's few reads of the core registries, kept in one place: the base race of a race, and the recount
+// of a person's face value through the talents after the face changed.
+#pragma once
+
+#include "core/records/people.h"
+
+namespace xh {
+
+/// `BaseRaceId` of the race (`RaceInfo.GetRace`); an unknown race is an error of the registry.
+int BaseRaceOf(int raceId);
+/// `TalentInfoListMg.SetNpcinfo`: the lifetime and the face value from race, face and talents.
+void RecomputeFaceValue(NpcInfo& npcInfo);
+
+}  // namespace xh
