@@ -19,7 +19,11 @@ SaveStore& GlobalData::Saves() {
 void GlobalData::SetFolders(std::filesystem::path user, std::filesystem::path shipped) {
   UserFolder = std::move(user);
   ShippedFolder = std::move(shipped);
+  ConfigPath = UserFolder / "Config.txt";
+  VerificationPath = ShippedFolder / "Config.txt";
   Store().reset();
 }
+
+void GlobalData::Init(xh::Data data) { Data = std::move(data); }
 
 }  // namespace xh

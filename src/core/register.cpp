@@ -4,6 +4,7 @@
 #include "core/feedback/particles.h"
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
+#include "core/place_caption.h"
 #include "core/startup/loading.h"
 #include "core/startup/login_panel.h"
 
@@ -22,6 +23,7 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<ParticleObj>("ParticleObj");
   TypeRegistry::Register<Loading>("Loading");
   TypeRegistry::Register<LoginPanel>("LoginPanel");
+  TypeRegistry::Register<PlaceCaption>("PlaceCaption");
 }
 
 }  // namespace xh
