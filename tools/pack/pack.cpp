@@ -29,11 +29,11 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
 
 std::string Text(const fs::path& folder, const std::string& file) {
   try {
-    auto text = ReadText(DataPath::Join(folder, file, file));
+    auto text = ReadText(DataPath::Join(folder, file, file, file));
     if (!text) throw DataFault(file, "文件不存在");
     return *text;
   } catch (const IoError& e) {
-    throw DataFault(file, WithoutSource(e.what(), DataPath::Join(folder, file, file).string()));
+    throw DataFault(file, WithoutSource(e.what(), DataPath::Join(folder, file, file, file).string()));
   }
 }
 
@@ -106,7 +106,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
     config_text = Text(content, ConfigTable::kFile);
     const ConfigTable config = ConfigTable::Parse(config_text);
     for (size_t i = 1; i < config.Entries().size(); ++i)
-      DataPath::Join(content, config.Entries()[i].second, config.Entries()[i].first);
+      DataPath::Join(content, config.Entries()[i].second, ConfigTable::kFile, config.Entries()[i].first);
     const DataSet set = DataSet::Read(content, config, false);
     CheckDataSet(set, faults);
     CheckStories(content, set, config.Get("MapPath"), faults);
@@ -120,7 +120,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
   const std::vector<std::string> files = FilesBelow(content);
   for (const std::string& file : files) {
     const std::string text = Text(content, file);
-    const fs::path target = DataPath::Join(shipped, file, file);
+    const fs::path target = DataPath::Join(shipped, file, file, file);
     if (file == ConfigTable::kFile) {
       const std::string first = text.substr(0, text.find('\n'));
       const std::string key = first.substr(0, first.find(':'));
@@ -133,7 +133,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
   if (fs::exists(shipped)) {
     const std::set<std::string> wanted(files.begin(), files.end());
     for (const std::string& file : FilesBelow(shipped))
-      if (!wanted.contains(file)) fs::remove(DataPath::Join(shipped, file, file));
+      if (!wanted.contains(file)) fs::remove(DataPath::Join(shipped, file, file, file));
   }
   return result;
 }

@@ -24,6 +24,7 @@ bool SplitLine(std::string_view line, std::string& key, std::string& value) {
 }  // namespace
 
 ConfigTable ConfigTable::Parse(std::string_view text) {
+  if (Trim(text).empty()) throw DataFault(kFile, "文件是空的");
   ConfigTable table;
   size_t number = 0;
   bool first = true;
@@ -44,7 +45,6 @@ ConfigTable ConfigTable::Parse(std::string_view text) {
     first = false;
     table.entries_.emplace_back(std::move(key), std::move(value));
   }
-  if (first) throw DataFault(kFile, "文件是空的");
   return table;
 }
 
@@ -67,9 +67,9 @@ const std::string& ConfigTable::Get(std::string_view key) const {
 }
 
 std::filesystem::path DataPath::Join(const std::filesystem::path& folder, std::string_view relative,
-                                     std::string_view entry) {
+                                     const std::string& file, const std::string& entry) {
   const auto refuse = [&](const char* why) {
-    throw DataFault(std::string(entry), "路径“" + std::string(relative) + "”" + why);
+    throw DataFault(file, entry + ": 路径“" + std::string(relative) + "”" + why);
   };
   if (relative.empty() || relative.front() != '/') refuse("应以“/”开头");
   if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos)
@@ -84,10 +84,10 @@ std::filesystem::path DataPath::Join(const std::filesystem::path& folder, std::s
   return folder / std::filesystem::path(std::string(relative.substr(1)));
 }
 
-std::string DataPath::StoryFile(std::string_view name, std::string_view entry) {
+std::string DataPath::StoryFile(std::string_view name, const std::string& file, const std::string& entry) {
   if (name.empty() || name == "." || name == ".." ||
       name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
-    throw DataFault(std::string(entry), "故事名“" + std::string(name) + "”不是文件名");
+    throw DataFault(file, entry + ": 故事名“" + std::string(name) + "”不是文件名");
   return "/XmlFile/" + std::string(name) + ".xml";
 }
 

@@ -50,13 +50,14 @@ class ConfigTable {
 /// Paths of the data-file set below a data folder.
 class DataPath {
  public:
-  /// A value of Config.txt or a map file's path: it must begin with '/', and no part of it may be "..", so that
-  /// it names a file inside the folder. Anything else is a DataFault naming the entry.
+  /// A value of Config.txt or a map file's path: it must begin with '/', and no part of it may be ".." or empty,
+  /// so that it names a file inside the folder. Anything else is a DataFault of `file` (the file that gave the
+  /// path) naming the entry.
   static std::filesystem::path Join(const std::filesystem::path& folder, std::string_view relative,
-                                    std::string_view entry);
+                                    const std::string& file, const std::string& entry);
   /// The file of a story or story-line name, "/XmlFile/" + name + ".xml"; a name that holds a separator or is
-  /// ".." is a DataFault naming the entry.
-  static std::string StoryFile(std::string_view name, std::string_view entry);
+  /// "." or ".." is a DataFault of `file` naming the entry.
+  static std::string StoryFile(std::string_view name, const std::string& file, const std::string& entry);
 };
 
 }  // namespace xh

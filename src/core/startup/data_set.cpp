@@ -6,7 +6,7 @@ namespace xh {
 
 std::optional<std::string> ReadDataText(const std::filesystem::path& folder, const std::string& file,
                                         std::string_view entry, bool decipher) {
-  const std::filesystem::path path = DataPath::Join(folder, file, entry);
+  const std::filesystem::path path = DataPath::Join(folder, file, file, std::string(entry));
   try {
     return FileSet::ReadFile(path, decipher);
   } catch (const IoError& e) {
@@ -29,14 +29,14 @@ std::vector<DataFile> DataSet::SceneFiles(const MainMaps& world, std::string_vie
     for (size_t s = 0; s < scenes.size(); ++s) {
       if (!scenes[s]) continue;
       const MapConfigInfo& scene = *scenes[s];
-      const std::string entry =
-          std::string(world_file) + " Maps[" + std::to_string(r) + "].Scenes[" + std::to_string(s) + "]";
-      DataPath::Join({}, scene.Path, entry + ".Path");
+      const std::string entry = "Maps[" + std::to_string(r) + "].Scenes[" + std::to_string(s) + "]";
+      DataPath::Join({}, scene.Path, std::string(world_file), entry + ".Path");
       files.push_back({scene.Path, entry + ".Path", ".json", scene.Id});
       if (scene.Story.empty() || scene.Storypot.empty()) continue;
-      files.push_back({DataPath::StoryFile(scene.Story, entry + ".Story"), entry + ".Story", ".xml", scene.Id});
-      files.push_back(
-          {DataPath::StoryFile(scene.Storypot, entry + ".Storypot"), entry + ".Storypot", ".xml", scene.Id});
+      files.push_back({DataPath::StoryFile(scene.Story, std::string(world_file), entry + ".Story"), entry + ".Story",
+                       ".xml", scene.Id});
+      files.push_back({DataPath::StoryFile(scene.Storypot, std::string(world_file), entry + ".Storypot"),
+                       entry + ".Storypot", ".xml", scene.Id});
     }
   }
   return files;
@@ -51,6 +51,7 @@ struct TableReader {
   template <class T>
   void operator()(const char* key, const char*, std::shared_ptr<T>& table) {
     const std::string& file = config.Get(key);
+    DataPath::Join(folder, file, ConfigTable::kFile, key);
     table = ReadTable<T>(folder, file, key, decipher);
     set.Files.emplace_back(key, file);
   }

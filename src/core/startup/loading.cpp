@@ -40,8 +40,8 @@ std::optional<std::string> ReadWorkingConfig() {
 }
 
 void CopyNow(const DataFile& f) {
-  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.entry);
-  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.entry);
+  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry);
+  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry);
   try {
     FileSet::WriteFile(target, WebRequest(source).bytes(), f.suffix, false);
   } catch (const IoError& e) {
@@ -133,13 +133,17 @@ Routine Loading::VerificationVersion_IE() {
   Config = ConfigTable::Parse(*working);
 }
 
-DataFile Loading::TableFile(const char* key) const { return {Config.Get(key), key, ".json", 0}; }
+DataFile Loading::TableFile(const char* key) const {
+  const std::string& file = Config.Get(key);
+  DataPath::Join(GlobalData::UserFolder, file, ConfigTable::kFile, key);
+  return {file, key, ".json", 0};
+}
 
 Routine Loading::CopyFile_IE(DataFile file) {
   MessageBody->SetText(file.file);
   try {
-    const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.entry);
-    const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.entry);
+    const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.file, file.entry);
+    const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.file, file.entry);
     Routine copy;
     if (file.suffix == ".xml") {
       copy = FileSet::WriteFile_IE(target, source, file.suffix, false);
