@@ -62,6 +62,11 @@ struct HeroInfo {
   std::shared_ptr<SkillList> Skills = std::make_shared<SkillList>();
   std::shared_ptr<xh::ItemArray> ItemArray = std::make_shared<xh::ItemArray>();
 
+  /// A battle or pipeline copy: its own numbers, footprint and skill list, holding the same skill entries, and
+  /// the same worn lists and bag as the source.
+  static std::shared_ptr<HeroInfo> Copy(const HeroInfo& heroInfo);
+  static bool CheckHaveSkillOrNot(const HeroInfo& heroInfo, int skillid);
+
   template <class V>
   void Fields(V& v) {
     v("Id", Id);

@@ -1,0 +1,164 @@
+#include "core/registries/bonus_strings.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "core/registries/registry_error.h"
+#include "core/registries/saturate.h"
+
+namespace xh {
+namespace {
+
+struct DerivedField {
+  std::string_view key;
+  std::variant<int HeroInfo::*, float HeroInfo::*> field;
+};
+
+constexpr DerivedField kDerived[] = {
+    {"MaxHp", &HeroInfo::MaxHp},
+    {"MaxMp", &HeroInfo::MaxMp},
+    {"AttackDamage", &HeroInfo::AttackDamage},
+    {"AttackPower", &HeroInfo::AttackPower},
+    {"DefaultDamage_Add", &HeroInfo::DefaultDamage_Add},
+    {"PowerDamage_Add", &HeroInfo::PowerDamage_Add},
+    {"DefaultDamage_Through", &HeroInfo::DefaultDamage_Through},
+    {"PowerDamage_Through", &HeroInfo::PowerDamage_Through},
+    {"DefaultDamage_Resist", &HeroInfo::DefaultDamage_Resist},
+    {"PowerDamage_Resist", &HeroInfo::PowerDamage_Resist},
+    {"Speed", &HeroInfo::Speed},
+    {"ViolentAttack_P", &HeroInfo::ViolentAttack_P},
+    {"ViolentAttack_E", &HeroInfo::ViolentAttack_E},
+    {"Dodge", &HeroInfo::Dodge},
+};
+
+const DerivedField* FindDerived(std::string_view key) {
+  for (const auto& d : kDerived)
+    if (d.key == key) return &d;
+  return nullptr;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+  std::vector<std::string_view> out;
+  for (size_t from = 0;;) {
+    const size_t to = text.find(at, from);
+    out.push_back(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
+    if (to == std::string_view::npos) return out;
+    from = to + 1;
+  }
+}
+
+// Numbers as the tables write them: blanks around them allowed, an optional sign, a point for decimals.
+std::string_view Number(std::string_view s, bool& negative) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) return {};  // one sign only
+  return s;
+}
+
+std::optional<int> Whole(std::string_view text) {
+  bool negative = false;
+  const std::string_view s = Number(text, negative);
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  v = negative ? -v : v;
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+std::optional<float> Decimal(std::string_view text) {
+  bool negative = false;
+  const std::string_view s = Number(text, negative);
+  float v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return negative ? -v : v;
+}
+
+[[noreturn]] void Fail(std::string_view source, std::string_view entry, std::string_view why) {
+  throw RegistryError(std::string(source) + ": entry \"" + std::string(entry) + "\": " + std::string(why));
+}
+
+ModifierOp OpOf(std::string_view sign) {
+  if (sign == "p+") return ModifierOp::PercentUp;
+  if (sign == "p-") return ModifierOp::PercentDown;
+  if (sign == "a+") return ModifierOp::FlatUp;
+  if (sign == "a-") return ModifierOp::FlatDown;
+  return ModifierOp::Other;
+}
+
+}  // namespace
+
+BonusString BonusString::Parse(std::string_view text, std::string_view source) {
+  BonusString out;
+  if (text.empty()) return out;
+  for (std::string_view entry : Split(text, '#')) {
+    if (entry.empty()) continue;
+    const auto fields = Split(entry, ':');
+    const DerivedField* derived = FindDerived(fields[0]);
+    const bool skill = fields[0] == "Skill";
+    if (!derived && !skill) continue;
+    const auto amount = fields.size() > 1 ? Whole(fields[1]) : std::nullopt;
+    if (!amount) Fail(source, entry, "needs a whole number after ':'");
+    if (skill)
+      out.Skills.push_back(*amount);
+    else
+      out.Bonuses.push_back({derived->key, *amount});
+  }
+  return out;
+}
+
+void BonusString::AddTo(HeroInfo& hero, int times) const {
+  for (const Bonus& b : Bonuses) {
+    const int product = SaturatingMul(b.Amount, times);
+    std::visit(
+        [&](auto member) {
+          auto& field = hero.*member;
+          if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
+            field = SaturatingAdd(field, product);
+          else
+            field += static_cast<float>(product);
+        },
+        FindDerived(b.Key)->field);
+  }
+}
+
+TalentEffect TalentEffect::Parse(std::string_view text, std::string_view source) {
+  TalentEffect out;
+  for (std::string_view entry : Split(text, '#')) {
+    if (entry.empty()) continue;
+    const auto fields = Split(entry, ':');
+    if (fields.size() < 2) Fail(source, entry, "needs a key and an op");
+    Entry e;
+    e.Key = fields[0];
+    e.Op = OpOf(fields[1]);
+    const std::string_view amount = fields.size() > 2 ? fields[2] : std::string_view();
+    const bool whole = e.Op == ModifierOp::FlatUp || e.Op == ModifierOp::FlatDown || e.Key == "Age" || e.Key == "Face";
+    if (whole) {
+      const auto v = Whole(amount);
+      if (!v) Fail(source, entry, "needs a whole amount");
+      e.Whole = *v;
+    }
+    if (e.Op == ModifierOp::PercentUp || e.Op == ModifierOp::PercentDown) {
+      const auto v = Decimal(amount);
+      if (!v) Fail(source, entry, "needs a decimal amount");
+      e.Percent = *v;
+    }
+    if (fields.size() > 3) e.Condition = fields[3];
+    out.Entries.push_back(std::move(e));
+  }
+  return out;
+}
+
+int TalentEffect::Change(std::string_view key) const {
+  int64_t sum = 0;
+  for (const Entry& e : Entries)
+    if (e.Key == key) sum += e.Op == ModifierOp::FlatDown ? -int64_t(e.Whole) : int64_t(e.Whole);
+  return Saturate(sum);
+}
+
+}  // namespace xh

@@ -1,0 +1,51 @@
+// The two small text formats of the hero tables. A bonus string of a race or a fate ("MaxHp:10#Skill:12") gives
+// flat amounts to the fourteen derived attributes and, in `Const`, skills. A talent effect string
+// ("Age:a+:10:#MaxHp:p+:2:friend") lists modifier entries of key, op, amount and condition: "Age" and "Face" act
+// on the person's record, every other key is the attribute pipeline's. Each is parsed here, and only here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/hero.h"
+
+namespace xh {
+
+struct BonusString {
+  struct Bonus {
+    std::string_view Key;  // one of the fourteen derived attribute keys, in static storage
+    int Amount = 0;
+  };
+  std::vector<Bonus> Bonuses;
+  std::vector<int> Skills;  // the "Skill" entries, in string order
+
+  /// Keys other than the derived attributes and "Skill", and empty entries, are skipped; a listed key without
+  /// its whole number is a RegistryError naming `source` and the entry.
+  static BonusString Parse(std::string_view text, std::string_view source);
+  /// Adds every bonus `times` times. The three float attributes receive the whole-number product as a float.
+  void AddTo(HeroInfo& hero, int times) const;
+};
+
+enum class ModifierOp { PercentUp, PercentDown, FlatUp, FlatDown, Other };  // "p+", "p-", "a+", "a-", anything
+
+struct TalentEffect {
+  struct Entry {
+    std::string Key;
+    ModifierOp Op = ModifierOp::Other;
+    int Whole = 0;      // the amount of a flat entry and of every "Age" and "Face" entry
+    float Percent = 0;  // the amount of a percent entry, in percent points (2.5 means 2.5 %)
+    std::string Condition;
+  };
+  std::vector<Entry> Entries;
+
+  /// Empty entries are skipped. An entry needs a key and an op; a flat entry, a percent entry and every "Age"
+  /// and "Face" entry need their amount. Anything less is a RegistryError naming `source` and the entry.
+  static TalentEffect Parse(std::string_view text, std::string_view source);
+
+  /// What the "Age" and "Face" entries do to a person's lifetime and face value: "a-" takes the amount off,
+  /// any other op adds it.
+  int Change(std::string_view key) const;
+};
+
+}  // namespace xh
