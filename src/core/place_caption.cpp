@@ -1,6 +1,7 @@
 #include "core/place_caption.h"
 
 #include "core/global_data.h"
+#include "core/registries/map_factory.h"
 
 namespace xh {
 
@@ -11,7 +12,12 @@ void PlaceCaption::Describe(TypeBuilder<PlaceCaption>& t) {
 
 void PlaceCaption::Refresh() {
   const xh::Data& d = GlobalData::Data;
-  Caption->SetText(screen + " · 场景 " + std::to_string(d.sceneId) + " · 地点 " + std::to_string(d.scenePotId));
+  std::string scene = "场景 " + std::to_string(d.sceneId), point = "地点 " + std::to_string(d.scenePotId);
+  if (const auto entry = MapFactory::GetMapConfigInfo(d.sceneId)) scene = entry->Name;
+  if (const auto map = MapFactory::GetMap(d.sceneId))
+    for (const auto& p : map->ScenePots)
+      if (p && p->Id == d.scenePotId) point = p->Name;
+  Caption->SetText(screen + " · " + scene + " · " + point);
 }
 
 }  // namespace xh

@@ -1,6 +1,10 @@
 #include "core/startup/load_game.h"
 
 #include "core/global_data.h"
+#include "core/registries/heroes.h"
+#include "core/registries/map_factory.h"
+#include "core/registries/people.h"
+#include "core/registries/tables.h"
 #include "core/scene_jump.h"
 #include "core/startup/data_checks.h"
 #include "core/startup/ports.h"
@@ -38,7 +42,15 @@ LoadReceivers LoadReceivers::ForGame() {
   r.SceneBattles = LoadPorts::SceneBattleInfoMg_Init;
   r.Stories = LoadPorts::StoryInfoMg_Init;
   r.Stores = LoadPorts::Store_Init;
+  r.NpcInfos = NpcInfoListMg::Init;
+  r.Heroes = HeroInfoListMg::Init;
+  r.Relatives = NpcRelativeNet::Init;
+  r.Fates = FateInfo::Init;
+  r.Races = RaceInfo::Init;
+  r.Jobs = JobInfo::Init;
+  r.World = MapFactory::Init;
   r.Data = [](std::shared_ptr<xh::Data> data) { GlobalData::Init(*data); };
+  r.Talents = TalentInfoListMg::Init;
   return r;
 }
 

@@ -123,7 +123,7 @@ TEST_F(LoadingTest, AFirstStartCopiesTheWholeSetAndANewGameOpensTheSceneScreen) 
   EXPECT_EQ(stories, 1);
   Object* caption = engine->Find("PlaceText");
   ASSERT_NE(caption, nullptr);
-  EXPECT_NE(caption->GetComponent<Text>()->text().find("18"), std::string::npos) << "the screen says where play is";
+  EXPECT_EQ(caption->GetComponent<Text>()->text(), "场景界面 · 渡口 · 码头") << "the screen says where play is";
 }
 
 TEST_F(LoadingTest, ASecondStartCopiesNothingAndTheQuickStartOpensTheMainScreen) {
