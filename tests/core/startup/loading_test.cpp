@@ -160,6 +160,7 @@ TEST_F(LoadingTest, AVersionThatDiffersEitherWayCopiesTheSetAgain) {
 TEST_F(LoadingTest, TheWorkingConfigIsWrittenOnlyOnceTheWholeSetIsCopied) {
   QuickStart();
   ASSERT_EQ(WorkingVersion(), "1");
+  Title();
   folders.SetShippedVersion("2");
   std::filesystem::remove(folders.shipped / "Json/Talent.json");  // the last file of the copy
   Routine check = loading->VerificationVersion_IE();
