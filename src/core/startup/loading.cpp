@@ -25,7 +25,8 @@ std::string FetchShippedConfig(const WebRequest& request) {
   try {
     return request.text();
   } catch (const IoError& e) {
-    throw DataFault(ConfigTable::kFile, std::string("无法读取随游戏发行的版本：") + e.what());
+    log::Warn(e.what());
+    throw DataFault(ConfigTable::kFile, "随游戏发行的这个文件缺失或无法读取");
   }
 }
 
@@ -45,7 +46,8 @@ void CopyNow(const DataFile& f) {
   try {
     FileSet::WriteFile(target, WebRequest(source).bytes(), f.suffix, false);
   } catch (const IoError& e) {
-    throw DataFault(f.file, std::string("无法复制：") + e.what());
+    log::Warn(e.what());
+    throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
   }
 }
 
@@ -152,7 +154,8 @@ Routine Loading::CopyFile_IE(DataFile file) {
     }
     co_await copy;
   } catch (const IoError& e) {
-    throw DataFault(file.file, std::string("无法复制：") + e.what());
+    log::Warn(e.what());
+    throw DataFault(file.file, "随游戏发行的这个文件缺失或无法读取");
   }
 }
 
