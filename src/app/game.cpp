@@ -2,6 +2,8 @@
 
 #include "core/global_data.h"
 #include "core/register.h"
+#include "core/startup/ports.h"
+#include "items/knapsack.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
@@ -23,6 +25,7 @@ void StartGame(Engine& engine, const GameFolders& folders) {
     return true;
   }();
   (void)registered;
+  LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
   GlobalData::SetFolders(folders.user, folders.shipped);
   Resources::SetRoot(folders.program);
   Layouts::SetFolder(folders.Assets() / "layouts");

@@ -5,6 +5,7 @@
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
 #include "core/place_caption.h"
+#include "core/rules/calendar.h"
 #include "core/startup/loading.h"
 #include "core/startup/login_panel.h"
 
@@ -24,6 +25,7 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<Loading>("Loading");
   TypeRegistry::Register<LoginPanel>("LoginPanel");
   TypeRegistry::Register<PlaceCaption>("PlaceCaption");
+  TypeRegistry::Register<DataTimeMg>("DataTimeMg");
 }
 
 }  // namespace xh

@@ -1,0 +1,116 @@
+#include "core/rules/modifiers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace xh {
+namespace {
+
+struct OpName {
+  std::string_view text;
+  AttrOp op;
+};
+constexpr OpName kOps[] = {
+    {"p+", AttrOp::PercentUp}, {"p-", AttrOp::PercentDown}, {"a+", AttrOp::FlatUp}, {"a-", AttrOp::FlatDown}};
+
+struct ConditionName {
+  std::string_view text;
+  ModifierCondition condition;
+};
+constexpr ConditionName kConditions[] = {{"friend", ModifierCondition::Friend},
+                                         {"enemy", ModifierCondition::Enemy},
+                                         {"lowface", ModifierCondition::LowFace}};
+
+bool IsPercent(AttrOp op) { return op == AttrOp::PercentUp || op == AttrOp::PercentDown; }
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const size_t at = s.find(sep);
+    parts.push_back(s.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    s.remove_prefix(at + 1);
+  }
+}
+
+[[noreturn]] void Damaged(std::string_view entry, const char* why) {
+  throw std::invalid_argument("属性词条“" + std::string(entry) + "”" + why);
+}
+
+template <class T>
+bool ReadNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+void Modifier::AddTo(AttrTables& tables, int m) const {
+  switch (op) {
+    case AttrOp::PercentUp:
+      tables.percents[attr] += float(m) * (percent / 100.0f);
+      break;
+    case AttrOp::PercentDown:
+      tables.percents[attr] += float(m) * (percent / -100.0f);
+      break;
+    case AttrOp::FlatUp:
+      tables.values[attr] += float(int64_t(amount) * m);
+      break;
+    case AttrOp::FlatDown:
+      tables.values[attr] -= float(int64_t(amount) * m);
+      break;
+  }
+}
+
+std::string Modifier::ToString(bool with_condition) const {
+  std::string out(AttrTypeTranslate::Key(attr));
+  for (const auto& o : kOps)
+    if (o.op == op) out += ":" + std::string(o.text) + ":";
+  if (IsPercent(op)) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, percent);
+    out.append(buf, ec == std::errc() ? end : buf);
+  } else {
+    out += std::to_string(amount);
+  }
+  if (with_condition) {
+    out += ":";
+    for (const auto& c : kConditions)
+      if (c.condition == condition) out += c.text;
+  }
+  return out;
+}
+
+std::vector<Modifier> ParseModifiers(std::string_view text, ModifierSource source) {
+  std::vector<Modifier> out;
+  for (std::string_view entry : Split(text, '#')) {
+    if (entry.empty()) continue;
+    const auto fields = Split(entry, ':');
+    if (source == ModifierSource::SpecialAttr && fields[0] == "Skill") continue;
+    if (fields.size() < 2) Damaged(entry, "缺少运算");
+    const OpName* op = nullptr;
+    for (const auto& o : kOps)
+      if (o.text == fields[1]) op = &o;
+    if (!op) continue;
+    if (fields.size() < 3) Damaged(entry, "缺少数值");
+
+    Modifier m;
+    m.attr = AttrTypeTranslate::TranslateToAttrType(fields[0]);
+    m.op = op->op;
+    if (IsPercent(m.op)) {
+      if (!ReadNumber(fields[2], m.percent) || !std::isfinite(m.percent)) Damaged(entry, "的百分数不是数");
+    } else if (!ReadNumber(fields[2], m.amount)) {
+      Damaged(entry, "的数值不是整数");
+    }
+    if (source == ModifierSource::Talent && fields.size() > 3)
+      for (const auto& c : kConditions)
+        if (c.text == fields[3]) m.condition = c.condition;
+    out.push_back(m);
+  }
+  return out;
+}
+
+}  // namespace xh
