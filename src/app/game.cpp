@@ -3,6 +3,8 @@
 #include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/ports.h"
+#include "core/startup/ports.h"
+#include "items/knapsack.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
@@ -25,6 +27,7 @@ void StartGame(Engine& engine, const GameFolders& folders) {
     RegisterCoreTypes();
     RegisterWorldTypes();
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
+    LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     return true;
   }();
   (void)registered;

@@ -4,6 +4,7 @@
 #include "core/feedback/particles.h"
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
+#include "core/place_caption.h"
 #include "core/rules/calendar.h"
 #include "core/startup/loading.h"
 #include "core/startup/login_panel.h"
@@ -23,6 +24,7 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<ParticleObj>("ParticleObj");
   TypeRegistry::Register<Loading>("Loading");
   TypeRegistry::Register<LoginPanel>("LoginPanel");
+  TypeRegistry::Register<PlaceCaption>("PlaceCaption");
   TypeRegistry::Register<DataTimeMg>("DataTimeMg");
 }
 

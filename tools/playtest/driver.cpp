@@ -6,6 +6,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/global_data.h"
+#include "core/registries/heroes.h"
+#include "core/registries/people.h"
+#include "core/rules/calendar.h"
+#include "platform/io/json.h"
 #include "platform/io/random.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/input_field.h"
@@ -239,6 +244,27 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     Need(c, 1, "expect-no TEXT");
     const std::string want = unquote(c.args[0]);
     if (shown_text(want)) throw CommandError("显示了“" + want + "”");
+  };
+  commands_["state"] = [](const Command&, Result& r) {
+    // As the settings tab saves them: the record, and the lists of the three saved registries.
+    const auto saved = [](const auto& value) { return Json::parse(json::Write(value)); };
+    r.extra["Data"] = saved(GlobalData::Data);
+    r.extra["NpcInfos"] = saved(NpcInfoListMg::GetSaveData()->NpcInfos);
+    r.extra["HeroinfoList"] = saved(HeroInfoListMg::GetSaveData()->HeroinfoList);
+    r.extra["NpcRelatives"] = saved(NpcRelativeNet::GetSaveData()->NpcRelatives);
+  };
+  commands_["months"] = [this](const Command& c, Result& r) {
+    Need(c, 1, "months N");
+    const double n = Number(c.args[0], "月数");
+    if (n < 0 || n != std::floor(n) || n > 1200) throw CommandError("月数应为 0 到 1200 的整数");
+    if (!DataTimeMg::Instance) throw CommandError("没有历法（DataTimeMg）");
+    for (int i = 0; i < int(n); ++i) {
+      DataTimeMg::Instance->SpendActionValue(100);
+      Frames(1);
+    }
+    // The fade of the last month change lasts a frame and half a second of game time.
+    Frames(40);
+    r.extra["DataTime"] = GlobalData::Data.DataTime;
   };
   commands_["shot"] = [=, this](const Command& c, Result& r) {
     Need(c, 1, "shot FILE");

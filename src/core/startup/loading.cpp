@@ -1,9 +1,57 @@
 #include "core/startup/loading.h"
 
-#include "core/feedback/text_hud.h"
-#include "platform/scene/engine.h"
+#include "core/data_files.h"
+#include "core/global_data.h"
+#include "core/scene_jump.h"
+#include "core/startup/load_game.h"
+#include "core/startup/save_slot.h"
+#include "platform/io/errors.h"
+#include "platform/io/save_store.h"
 
 namespace xh {
+namespace {
+
+// The files before the world map's scene files, and after them, in the order of each form of the copy.
+constexpr const char* kCopyFirst[] = {"KnapsackPath", "EquipmentRefineInfoPath", "MapPath"};
+constexpr const char* kCopyThen[] = {"NPCPath",    "NPCInfoPath",     "NpcRelativeNetPath", "HeroInfoPath",
+                                     "BattlePath", "SceneBattlePath", "FatePath",           "RacePath",
+                                     "JobPath",    "StorePath",       "DataPath",           "TalentPath"};
+constexpr const char* kOneGoThen[] = {"BattlePath", "SceneBattlePath", "FatePath",           "RacePath",
+                                      "NPCPath",    "NPCInfoPath",     "NpcRelativeNetPath", "HeroInfoPath",
+                                      "JobPath",    "StorePath",       "DataPath",           "TalentPath"};
+
+/// The shipped Config.txt; a fetch that fails is a fault of Config.txt.
+std::string FetchShippedConfig(const WebRequest& request) {
+  try {
+    return request.text();
+  } catch (const IoError& e) {
+    log::Warn(e.what());
+    throw DataFault(ConfigTable::kFile, "随游戏发行的这个文件缺失或无法读取");
+  }
+}
+
+/// The working Config.txt, or none; one that cannot be read counts as missing, so the set is copied again.
+std::optional<std::string> ReadWorkingConfig() {
+  try {
+    return ReadText(GlobalData::ConfigPath);
+  } catch (const IoError& e) {
+    log::Warn(e.what());
+    return std::nullopt;
+  }
+}
+
+void CopyNow(const DataFile& f) {
+  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry);
+  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry);
+  try {
+    FileSet::WriteFile(target, WebRequest(source).bytes(), f.suffix, false);
+  } catch (const IoError& e) {
+    log::Warn(e.what());
+    throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
+  }
+}
+
+}  // namespace
 
 void Loading::Describe(TypeBuilder<Loading>& t) {
   t.Ref("loadPanel", &Loading::loadPanel);
@@ -11,23 +59,167 @@ void Loading::Describe(TypeBuilder<Loading>& t) {
   t.Ref("Log", &Loading::Log);
   t.Ref("Message", &Loading::Message);
   t.Ref("MessageBody", &Loading::MessageBody);
+  t.Ref("BackBtn", &Loading::BackBtn);
 }
 
-void Loading::Load() { StartRoutine(Load_IE()); }
+void Loading::Awake() {
+  BackBtn->onClick.Clear();
+  BackBtn->onClick.Add([this] { OnClick_Back(); });
+}
+
+void Loading::Load() {
+  if (running_) return;
+  StartRoutine(Load_IE());
+}
 
 Routine Loading::Load_IE() {
+  running_ = true;
+  failed_ = false;
   loadPanel->SetShown(true);
-  Log->SetText("正在验证游戏必须数据文件");
+  BackBtn->object().SetShown(false);
   Slider->SetValue(0);
-  co_await NextFrame();
-  Log->SetText("正在加载...");
-  Slider->SetValue(1);
-  co_await Seconds(0.6);
+  Message->SetText("");
+  MessageBody->SetText("");
+  Log->SetText("正在验证游戏必须数据文件");
+  try {
+    co_await VerificationVersion_IE();
+    Log->SetText("正在加载...");
+    InitData_2();
+  } catch (const SlotFault& fault) {
+    ShowFault(fault, true);
+  } catch (const DataFault& fault) {
+    ShowFault(fault, false);
+  } catch (const std::exception& e) {
+    ShowFault(DataFault("", e.what()), false);
+  }
+  running_ = false;
+}
+
+Routine Loading::VerificationVersion_IE() {
+  Message->SetText("版本校验-1");
+  bool rewrite = false;
+  std::string shipped;
+  if (const auto working = ReadWorkingConfig()) {
+    const std::string old_version = ConfigTable::VersionOf(*working);
+    log::Debug("当前版本: " + old_version);
+    WebRequest request(GlobalData::VerificationPath);
+    while (!request.isDone()) co_await NextFrame();
+    shipped = FetchShippedConfig(request);
+    Message->SetText("读取完成 " + shipped);
+    const std::string new_version = ConfigTable::VersionOf(shipped);
+    MessageBody->SetText("最新版本: " + new_version);
+    log::Debug("最新版本: " + new_version);
+    if (old_version != new_version || old_version.empty()) {
+      MessageBody->SetText("版本不符");
+      rewrite = true;
+      log::Debug("更新配置文件");
+    }
+  } else {
+    WebRequest request(GlobalData::VerificationPath);
+    while (!request.isDone()) co_await NextFrame();
+    shipped = FetchShippedConfig(request);
+    log::Debug(shipped);
+    rewrite = true;
+    log::Debug("备份配置文件");
+  }
+  Message->SetText("版本校验-2   ");
+  if (rewrite) {
+    Config = ConfigTable::Parse(shipped);
+    Message->SetText(Message->text() + "开始重新写入游戏文件");
+    co_await ReWriteFile_IE();
+    FileSet::WriteFile(GlobalData::ConfigPath, shipped, ".txt", false);
+    Message->SetText("写入完成");
+  }
+  const auto working = ReadWorkingConfig();
+  if (!working) throw DataFault(ConfigTable::kFile, "没有写成");
+  Config = ConfigTable::Parse(*working);
+}
+
+DataFile Loading::TableFile(const char* key) const {
+  const std::string& file = Config.Get(key);
+  DataPath::Join(GlobalData::UserFolder, file, ConfigTable::kFile, key);
+  return {file, key, ".json", 0};
+}
+
+Routine Loading::CopyFile_IE(DataFile file) {
+  MessageBody->SetText(file.file);
+  try {
+    const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.file, file.entry);
+    const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.file, file.entry);
+    Routine copy;
+    if (file.suffix == ".xml") {
+      copy = FileSet::WriteFile_IE(target, source, file.suffix, false);
+    } else {
+      copy = JsonExecute::WriteJSON_IE(target, source, false);
+    }
+    co_await copy;
+  } catch (const IoError& e) {
+    log::Warn(e.what());
+    throw DataFault(file.file, "随游戏发行的这个文件缺失或无法读取");
+  }
+}
+
+Routine Loading::ReWriteFile_IE() {
+  for (const char* key : kCopyFirst) co_await CopyFile_IE(TableFile(key));
+  const std::string& world_file = Config.Get("MapPath");
+  const auto world = ReadTable<MainMaps>(GlobalData::UserFolder, world_file, "MapPath", true);
+  const std::vector<DataFile> scenes = DataSet::SceneFiles(*world, world_file);
+  const float total = float(std::size(kCopyFirst) + scenes.size() + std::size(kCopyThen));
+  float done = float(std::size(kCopyFirst));
+  for (const DataFile& f : scenes) {
+    Slider->SetValue(++done / total);
+    co_await CopyFile_IE(f);
+  }
+  for (const char* key : kCopyThen) {
+    Slider->SetValue(++done / total);
+    co_await CopyFile_IE(TableFile(key));
+  }
+}
+
+void Loading::ReWriteFile() {
+  for (const char* key : kCopyFirst) CopyNow(TableFile(key));
+  const std::string& world_file = Config.Get("MapPath");
+  const auto world = ReadTable<MainMaps>(GlobalData::UserFolder, world_file, "MapPath", true);
+  for (const DataFile& f : DataSet::SceneFiles(*world, world_file)) CopyNow(f);
+  for (const char* key : kOneGoThen) CopyNow(TableFile(key));
+}
+
+void Loading::InitData_2() {
+  LoadRequest request;
+  request.folder = GlobalData::UserFolder;
+  request.config = &Config;
+  request.saves = &GlobalData::Saves();
+  request.slot = GlobalData::SaveIndex;
+  request.kind = ReadStartKind(GlobalData::Saves());
+  request.progress = [this](std::string_view message, int row) {
+    if (!message.empty()) {
+      Log->SetText(std::string(message));
+      Message->SetText(std::string(message));
+    }
+    Slider->SetValue(float(row) / 15);
+  };
+  const std::string screen = LoadGame(request, LoadReceivers::ForGame());
+  Message->SetText("全部加载完成");
+  Log->SetText("跳转场景。。。");
+  SceneJump::Instance().JumpToScene(screen);
+}
+
+void Loading::ShowFault(const DataFault& fault, bool slot) {
+  failed_ = true;
+  log::Error(fault.what());
+  Log->SetText(slot ? "存档已损坏，无法读取" : "游戏数据有误，无法开始");
+  MessageBody->SetText(fault.file().empty() ? std::string() : (slot ? "存档：" : "文件：") + fault.file());
+  Message->SetText(WithoutSource(fault.what(), fault.file()));
+  BackBtn->object().SetShown(true);
+  if (!slot) {
+    std::error_code ignored;
+    std::filesystem::remove(GlobalData::ConfigPath, ignored);
+  }
+}
+
+void Loading::OnClick_Back() {
+  BackBtn->object().SetShown(false);
   loadPanel->SetShown(false);
-  if (TextHud::Instance)
-    if (Object* pot = Engine::Get().Find("MessagePot"))
-      TextHud::Instance->Show(std::string("世界尚在酝酿之中"), pot->WorldPosition(), 3, Color::Hex(0xf0cd6e),
-                              TextHudType::fly);
 }
 
 }  // namespace xh

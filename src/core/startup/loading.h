@@ -1,8 +1,18 @@
 // The loader: makes sure the writable data folder holds the current data-file set, loads the tables into their
-// registries and opens the next screen, showing its progress on the load panel.
+// registries and opens the next screen, showing its progress on the load panel. The rules it follows are in
+// config_table.h, data_set.h and load_game.h; this component only runs them in order and shows them.
+//
+// When a file of the set, Config.txt or the chosen save slot is missing or damaged, the load stops: the panel names
+// the file, no screen opens and the back control leads to the title. A fault of the set also drops the working
+// Config.txt, so that the next attempt copies the whole set afresh; a damaged slot is left as it is.
 #pragma once
 
+#include <string>
+
+#include "core/startup/config_table.h"
+#include "core/startup/data_set.h"
 #include "platform/scene/type_info.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
@@ -13,12 +23,40 @@ class Loading : public Component {
   Handle<Object> loadPanel;
   Handle<xh::Slider> Slider;
   Handle<Text> Log, Message, MessageBody;
+  /// Shown once a load has stopped on a fault: back to the title.
+  Handle<Button> BackBtn;
+  /// The configuration table, rebuilt from the working Config.txt at every start.
+  ConfigTable Config;
+  std::string tempstr;
 
-  /// Starts the loading routine.
+  void Awake() override;
+
+  /// Starts the loading routine (unless one is running).
   void Load();
   Routine Load_IE();
+  /// The version check: copies the set when the working Config.txt is missing or its version differs from the
+  /// shipped one, and builds `Config`. The working Config.txt is written only once every file is in place, so an
+  /// interrupted copy is made again at the next start.
+  Routine VerificationVersion_IE();
+  /// Copies the set named by `Config` from the shipped folder, file by file, as stored (enciphered).
+  Routine ReWriteFile_IE();
+  /// The same copy in one go, in the order of the one-go loaders; every file stays enciphered as shipped.
+  void ReWriteFile();
+  /// The load table and the start branches, in one go.
+  void InitData_2();
+  void OnClick_Back();
+
+  /// Whether the last load stopped on a fault.
+  bool Failed() const { return failed_; }
 
   static void Describe(TypeBuilder<Loading>& t);
+
+ private:
+  Routine CopyFile_IE(DataFile file);
+  DataFile TableFile(const char* key) const;
+  void ShowFault(const DataFault& fault, bool slot);
+  bool failed_ = false;
+  bool running_ = false;
 };
 
 }  // namespace xh

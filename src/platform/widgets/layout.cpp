@@ -13,6 +13,7 @@
 #include "platform/io/errors.h"
 #include "platform/io/files.h"
 #include "platform/io/xml.h"
+#include "platform/scene/animation.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/template.h"
 #include "platform/scene/type_info.h"
@@ -334,6 +335,7 @@ class Builder {
   Object* BuildInclude(const DocPtr& doc, pugi::xml_node node, Object* parent, const AttrMap* overrides,
                        std::unique_ptr<Object>* root_out);
   void BuildTemplate(const DocPtr& doc, pugi::xml_node node, Object* parent);
+  void BuildClip(const DocPtr& doc, pugi::xml_node node, Object& o);
   Attrs Collect(const std::string& tag, const DocPtr& doc, pugi::xml_node node, const AttrMap* overrides);
   void ApplyPlacement(Object& o, Attrs& a);
   Element MakeWidgets(Object& o, Attrs& a, const std::string& text);
@@ -989,9 +991,93 @@ Object* Builder::Build(const DocPtr& doc, pugi::xml_node node, Object* parent, c
   SetValueFields(*o, a);
 
   Object* inner = e.inner ? e.inner : o;
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element) Build(doc, c, inner, nullptr, nullptr);
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    if (std::string_view(c.name()) == "clip") {
+      BuildClip(doc, c, *o);
+    } else {
+      Build(doc, c, inner, nullptr, nullptr);
+    }
+  }
   return o;
+}
+
+// <clip name="Desalt" length="0.5" loop="false"><track property="alpha" child="Mask" keys="0:0 0.5:1"/></clip>
+// A clip of the element's Animator; each track eases between its keys (time:value) with flat tangents.
+void Builder::BuildClip(const DocPtr& doc, pugi::xml_node node, Object& o) {
+  const std::string where = doc->Where(node);
+  auto* animator = o.GetComponent<Animator>();
+  if (!animator) Fail(where, "<clip> 只能放在带有 Animator 组件的元素里");
+  const auto number = [&](const std::string& at, std::string_view text, const char* what) {
+    float v = 0;
+    if (!ParseFloat(text, v)) Fail(at, "“" + std::string(text) + "”不是数字（" + what + "）");
+    return v;
+  };
+  AnimationClip clip;
+  std::optional<float> length;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view n = a.name();
+    if (n == "name") {
+      clip.name = Trim(a.value());
+    } else if (n == "length") {
+      length = number(where, a.value(), "<clip> 的 length");
+      if (*length < 0) Fail(where, "<clip> 的 length 不能小于 0");
+    } else if (n == "loop") {
+      const std::string_view v = Trim(a.value());
+      if (v != "true" && v != "false") Fail(where, "属性“loop”应为 true 或 false，而不是“" + std::string(v) + "”");
+      clip.loop = v == "true";
+    } else {
+      Fail(where, "未知的属性“" + std::string(n) + "”（<clip>）");
+    }
+  }
+  if (clip.name.empty()) Fail(where, "<clip> 需要 name 属性");
+  for (const AnimationClip& other : animator->clips)
+    if (other.name == clip.name) Fail(where, "动画“" + clip.name + "”重复");
+  constexpr std::pair<const char*, AnimatedProperty> kProperties[] = {{"x", AnimatedProperty::X},
+                                                                      {"y", AnimatedProperty::Y},
+                                                                      {"scale-x", AnimatedProperty::ScaleX},
+                                                                      {"scale-y", AnimatedProperty::ScaleY},
+                                                                      {"scale", AnimatedProperty::Scale},
+                                                                      {"alpha", AnimatedProperty::Alpha}};
+  float last = 0;
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    const std::string at = doc->Where(c);
+    if (c.type() == pugi::node_pcdata && !Trim(c.value()).empty()) Fail(where, "<clip> 不能含文字");
+    if (c.type() != pugi::node_element) continue;
+    if (std::string_view(c.name()) != "track")
+      Fail(at, "<clip> 里只能有 <track>，而不是 <" + std::string(c.name()) + ">");
+    if (c.first_child()) Fail(at, "<track> 不能有内容");
+    AnimationClip::Track track;
+    bool has_property = false;
+    std::vector<AnimationCurve::Key> keys;
+    for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+      const std::string_view n = a.name();
+      if (n == "property") {
+        const std::string_view v = Trim(a.value());
+        for (const auto& [name, property] : kProperties)
+          if (v == name) track.property = property, has_property = true;
+        if (!has_property) Fail(at, "未知的动画属性“" + std::string(v) + "”");
+      } else if (n == "child") {
+        track.child = Trim(a.value());
+      } else if (n == "keys") {
+        for (const std::string& key : Words(a.value())) {
+          const size_t colon = key.find(':');
+          if (colon == std::string::npos) Fail(at, "关键帧“" + key + "”应写作 时间:值，如“0.5:1”");
+          keys.push_back({number(at, std::string_view(key).substr(0, colon), "关键帧的时间"),
+                          number(at, std::string_view(key).substr(colon + 1), "关键帧的值"), 0, 0});
+        }
+      } else {
+        Fail(at, "未知的属性“" + std::string(n) + "”（<track>）");
+      }
+    }
+    if (!has_property) Fail(at, "<track> 需要 property 属性");
+    if (keys.empty()) Fail(at, "<track> 需要 keys 属性");
+    track.curve = AnimationCurve(std::move(keys));
+    last = std::max(last, track.curve.LastTime());
+    clip.tracks.push_back(std::move(track));
+  }
+  clip.length = length.value_or(last);
+  animator->clips.push_back(std::move(clip));
 }
 
 void Builder::CheckUnbound() const {
@@ -1102,6 +1188,7 @@ void Layouts::RegisterWidgets() {
   RegisterPlain<Button>("Button");
   RegisterPlain<Container>("Container");
   RegisterPlain<Collider>("Collider");
+  RegisterPlain<Animator>("Animator");
 }
 
 }  // namespace xh

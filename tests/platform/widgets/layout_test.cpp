@@ -6,6 +6,7 @@
 
 #include "geometry_print.h"
 #include "platform/io/temp_folder.h"
+#include "platform/scene/animation.h"
 #include "platform/scene/type_info.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/containers.h"
@@ -196,6 +197,24 @@ TEST_F(LayoutTest, FaultsNameTheFileTheLineAndTheName) {
        "  </template>\n</object>",
        {"T.xml:3:", "Box"}},
       {"text where none is taken", "<screen>\n  <row>stray</row>\n</screen>", {"T.xml:2:", "row"}},
+      {"clip without an animator", "<screen>\n  <clip name=\"A\"/>\n</screen>", {"T.xml:2:", "Animator"}},
+      {"clip without a name",
+       "<object component=\"Animator\">\n  <clip length=\"1\"/>\n</object>",
+       {"T.xml:2:", "name"}},
+      {"clip given twice",
+       "<object component=\"Animator\">\n  <clip name=\"A\"/>\n  <clip name=\"A\"/>\n</object>",
+       {"T.xml:3:", "A"}},
+      {"unknown clip property",
+       "<object component=\"Animator\">\n  <clip name=\"A\">\n    <track property=\"hue\" keys=\"0:0\"/>\n"
+       "  </clip>\n</object>",
+       {"T.xml:3:", "hue"}},
+      {"key without its value",
+       "<object component=\"Animator\">\n  <clip name=\"A\">\n    <track property=\"alpha\" keys=\"0:0 0.5\"/>\n"
+       "  </clip>\n</object>",
+       {"T.xml:3:", "0.5"}},
+      {"something else in a clip",
+       "<object component=\"Animator\">\n  <clip name=\"A\">\n    <text/>\n  </clip>\n</object>",
+       {"T.xml:3:", "track"}},
   };
   for (const Case& c : cases) {
     try {
@@ -235,6 +254,55 @@ TEST_F(LayoutTest, ATemplateMakesIndependentCopiesBoundInsideThemselves) {
   EXPECT_EQ(&c2->Label->object(), second->Find("Name"));
   c1->Label->SetText("甲");
   EXPECT_EQ(c2->Label->text(), "空");
+}
+
+TEST_F(LayoutTest, AnAnimatorTakesItsClipsFromTheLayout) {
+  auto root = Layouts::BuildText(R"L(<object name="Mask" component="Animator">
+  <object name="Veil"/>
+  <clip name="Desalt" length="0.5"><track property="alpha" keys="0:0 0.5:1"/></clip>
+  <clip name="Sway" loop="true">
+    <track property="x" child="Veil" keys="0:0 1:40 2:0"/>
+    <track property="scale" keys="0:1 0.5:1.2"/>
+  </clip>
+</object>)L",
+                                 "layouts/T.xml");
+  auto* animator = root->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_EQ(animator->clips.size(), 2u);
+  const AnimationClip& desalt = animator->clips[0];
+  EXPECT_EQ(desalt.name, "Desalt");
+  EXPECT_FLOAT_EQ(desalt.length, 0.5f);
+  EXPECT_FALSE(desalt.loop);
+  ASSERT_EQ(desalt.tracks.size(), 1u);
+  EXPECT_EQ(desalt.tracks[0].property, AnimatedProperty::Alpha);
+  EXPECT_FLOAT_EQ(desalt.tracks[0].curve.Evaluate(0), 0);
+  EXPECT_FLOAT_EQ(desalt.tracks[0].curve.Evaluate(0.25f), 0.5f) << "eased between the keys";
+  EXPECT_FLOAT_EQ(desalt.tracks[0].curve.Evaluate(0.5f), 1);
+
+  const AnimationClip& sway = animator->clips[1];
+  EXPECT_TRUE(sway.loop);
+  EXPECT_FLOAT_EQ(sway.length, 2) << "without a length, a clip lasts until its last key";
+  ASSERT_EQ(sway.tracks.size(), 2u);
+  EXPECT_EQ(sway.tracks[0].child, "Veil");
+  EXPECT_FLOAT_EQ(sway.tracks[0].curve.Evaluate(1), 40);
+  EXPECT_EQ(sway.tracks[1].property, AnimatedProperty::Scale);
+  EXPECT_EQ(root->ChildCount(), 1u) << "clips make no objects";
+}
+
+TEST(GameLayouts, TheMonthFadeMaskHasBothClips) {
+  Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
+  auto root = Layouts::BuildText(R"L(<screen><include file="parts/fade_mask.xml"/></screen>)L", "layouts/T.xml");
+  Object* mask = root->Find("OtherPanels/UpdateMask");
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(mask->shown()) << "hidden until a month turns";
+  auto* animator = mask->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_EQ(animator->clips.size(), 2u);
+  EXPECT_EQ(animator->clips[0].name, "Desalt");
+  EXPECT_EQ(animator->clips[1].name, "Desalt_r");
+  EXPECT_FLOAT_EQ(animator->clips[0].tracks.at(0).curve.Evaluate(animator->clips[0].length), 1) << "dark at its end";
+  EXPECT_FLOAT_EQ(animator->clips[1].tracks.at(0).curve.Evaluate(animator->clips[1].length), 0) << "clear again";
+  Theme::Clear();
 }
 
 TEST(GameTheme, StylesKeepTheLookReadableAndTouchable) {

@@ -1,0 +1,48 @@
+#include "core/startup/save_slot.h"
+
+#include "core/startup/data_checks.h"
+#include "platform/io/save_store.h"
+
+namespace xh {
+namespace {
+
+template <class T>
+std::shared_ptr<T> ReadKey(const SaveStore& store, const std::string& key) {
+  std::optional<std::string> text;
+  try {
+    text = store.Get(key);
+    if (!text) return nullptr;
+    return std::make_shared<T>(json::Read<T>(*text, key));
+  } catch (const IoError& e) {
+    throw SlotFault(key, WithoutSource(e.what(), key));
+  }
+}
+
+}  // namespace
+
+SavedSlot SavedSlot::Read(const SaveStore& store, std::string_view index, const DataSet& tables) {
+  const std::string n(index);
+  SavedSlot slot;
+  slot.Npcs = ReadKey<NpcInfoList>(store, "MyNpcs" + n);
+  slot.Relatives = ReadKey<NpcRelativeList>(store, "MyNpcRelatives" + n);
+  slot.Heroes = ReadKey<HeroInfoList>(store, "MyHeros" + n);
+  slot.Data = ReadKey<xh::Data>(store, "MyData" + n);
+
+  // What the slot lacks, the game takes from the tables, so the slot is checked with them in its place.
+  const DataIndex ids(tables);
+  const NpcInfoList no_one;
+  const NpcInfoList& people = slot.Npcs ? *slot.Npcs : tables.NpcInfos ? *tables.NpcInfos : no_one;
+  const std::set<int> people_ids = PeopleIds(people);
+  FaultList faults;
+  if (slot.Npcs) CheckPeople(*slot.Npcs, ids, "MyNpcs" + n, faults);
+  if (slot.Relatives) CheckRelatives(*slot.Relatives, people_ids, "MyNpcRelatives" + n, faults);
+  if (slot.Heroes) CheckHeroes(*slot.Heroes, ids, "MyHeros" + n, faults);
+  if (slot.Data) CheckData(*slot.Data, ids, people_ids, "MyData" + n, faults);
+  if (!faults.empty()) {
+    const DataFault& first = faults.faults().front();
+    throw SlotFault(first.file(), WithoutSource(first.what(), first.file()));
+  }
+  return slot;
+}
+
+}  // namespace xh

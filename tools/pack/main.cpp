@@ -1,0 +1,27 @@
+// pack: checks the data-file set in the clear and writes the shipped data folder; the build runs it every time.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "pack/pack.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"pack — 检查数据文件并写出随游戏发行的数据文件夹"};
+  std::string content, shipped;
+  cli.add_option("CONTENT", content, "明文的数据文件夹（如 content/data）")->required();
+  cli.add_option("SHIPPED", shipped, "要写出的数据文件夹（如 build/data）")->required();
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    const xh::pack::Result result = xh::pack::Pack(content, shipped);
+    for (const xh::DataFault& fault : result.faults) std::fprintf(stderr, "%s: %s\n", content.c_str(), fault.what());
+    if (!result.faults.empty()) {
+      std::fprintf(stderr, "数据文件有 %zu 处错误，没有写出\n", result.faults.size());
+      return 1;
+    }
+    std::printf("数据文件版本 %s\n", result.version.c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pack 失败：%s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,28 @@
+// The packer: checks the data-file set that authors write in the clear (content/data/) and makes the shipped data
+// folder from it. Every table is parsed strictly with the game's own record types, the ids between tables are
+// checked, and every file but Config.txt is enciphered with the build's key; Config.txt ships with a version line
+// that is a hash of the content, so the game copies the set again exactly when the content changed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/startup/config_table.h"
+
+namespace xh::pack {
+
+struct Result {
+  /// Each names its file and entry; when there is any, nothing was written.
+  std::vector<DataFault> faults;
+  std::string version;
+};
+
+/// Checks the content folder and, when it has no fault, writes the shipped folder, removing files that the
+/// content no longer has.
+Result Pack(const std::filesystem::path& content, const std::filesystem::path& shipped);
+
+/// The version of a set: a hash of every file's path and text, Config.txt without its version line.
+std::string ContentVersion(const std::filesystem::path& content);
+
+}  // namespace xh::pack
