@@ -13,6 +13,7 @@
 #include "core/records/hero.h"
 #include "core/records/item.h"
 #include "core/records/people.h"
+#include "core/rules/balance.h"
 #include "platform/scene/type_info.h"
 #include "world/faces/npc_faces.h"
 
@@ -58,6 +59,8 @@ class NpcManager : public Component {
   std::shared_ptr<NpcInfo> CreateNpcSpecify(const std::string& xing, const std::string& ming, int age, int sex,
                                             int level, int race, int fate, int character, const std::vector<int>* face);
   void CreateInitNpc();
+  /// The same with other shares: the tables are dealt out as they stand, so tests can see the block rule at work.
+  void CreateInitNpc(const NpcInitConfig& config);
   void CreateNpcFromParent(NpcInfo& npcInfoA);
 
   // Deeds between people.
@@ -90,6 +93,9 @@ class NpcManager : public Component {
   void GetNewItem(NpcInfo& npcInfo, HeroInfo& heroInfo, const std::shared_ptr<Item>& item);
   void CheckItems(NpcInfo& npcInfo);
   bool LikeWeaponOrNot(const HeroInfo& heroInfo, const Weapon& weapon);
+  /// Whether a person outside the player's team uses this consumable of its bag on itself now: the rule that
+  /// `GetNewItem` applies before using anything.
+  bool WillUseOnSelf(const NpcInfo& npcInfo, const HeroInfo& heroInfo, const Item& item) const;
   void Gift(NpcInfo& npcA, NpcInfo& npcB, int itemid, int index, int num);
   void Steal(NpcInfo& npcA, NpcInfo& npcB, int itemid, int index, int num);
   void Rob(NpcInfo& npcA, NpcInfo& npcB, int itemid, int index, int num);
