@@ -35,10 +35,10 @@ CX = 200.0
 
 # The face's fixed lines.
 HEAD_CY, HEAD_R = 200.0, 86.0  # the cranium: a circle, top at y=114
-SIDE_BOTTOM = (281.0, 284.0)  # the right side of the face below the ear band
+SIDE_BOTTOM = (278.0, 284.0)  # the right side of the face below the ear band
 EYE_Y, EYE_DX = 242.0, 44.0  # eye centres at CX -/+ EYE_DX
-EYE_SCALE = 1.18  # the eye table's sizes are multiplied by this
-BROW_Y = 203.0
+EYE_SCALE = 1.24  # the eye table's sizes are multiplied by this
+BROW_Y = 206.0
 NOSE_Y = 284.0
 MOUTH_Y = 312.0
 V_POINT = (200.0, 406.0)  # where the two neck lines meet the collar
@@ -275,7 +275,7 @@ def cranium_pts(a0, a1, r=HEAD_R, n=24):
     return out
 
 
-SIDE_CTRL = ((CX + HEAD_R, HEAD_CY), (CX + HEAD_R + 0.5, 232.0), (284.0, 262.0), SIDE_BOTTOM)
+SIDE_CTRL = ((CX + HEAD_R, HEAD_CY), (CX + HEAD_R + 0.5, 232.0), (283.0, 262.0), SIDE_BOTTOM)
 
 
 def side_pts(n=14):
@@ -295,9 +295,9 @@ def face_side_x(y):
 
 SKINS = [
     # jaw: two control points from SIDE_BOTTOM to the chin, then the chin; neck half-width; nose kind
-    dict(jaw1=(276, 314), jaw2=(244, 347), chin=(200, 351), neck=27, nose=0),
-    dict(jaw1=(283, 318), jaw2=(262, 352), chin=(200, 352), neck=33, nose=1),
-    dict(jaw1=(272, 308), jaw2=(230, 350), chin=(200, 357), neck=23, nose=2),
+    dict(jaw1=(271, 314), jaw2=(240, 346), chin=(200, 350), neck=27, nose=0),
+    dict(jaw1=(280, 318), jaw2=(258, 350), chin=(200, 351), neck=33, nose=1),
+    dict(jaw1=(266, 308), jaw2=(228, 349), chin=(200, 356), neck=23, nose=2),
 ]
 
 
@@ -420,11 +420,11 @@ def leaf_ear():
 def dragon_ear():
     parts = []
     # Horn from the crown, sweeping back.
-    horn = [(238, 132), (244, 96), (258, 66), (280, 44), (272, 70), (266, 100), (266, 138)]
+    horn = [(236, 134), (242, 96), (256, 58), (284, 28), (274, 62), (268, 100), (266, 140)]
     parts.append(shape(smooth_d(horn, tension=0.8), "url(#hn)", INK, 3))
     for t in (0.3, 0.5, 0.7):
-        a = lerp2((240, 118), (262, 70), t)
-        b = lerp2((266, 122), (272, 74), t)
+        a = lerp2((239, 118), (258, 62), t)
+        b = lerp2((267, 122), (274, 66), t)
         parts.append(line("M%s %s Q%s %s %s %s" % (num(a[0]), num(a[1]), num((a[0] + b[0]) / 2), num((a[1] + b[1]) / 2 + 5), num(b[0]), num(b[1])), "#a98a57", 2))
     # Fin ear: three spines with webbing.
     top, bot = 222.0, 282.0
@@ -442,11 +442,14 @@ def make_ear(sign, left):
     if sign == 0:
         parts = ear_human()
     elif 1 <= sign <= 4:
-        parts = beast_ear(sign)
+        # Grown from the base on the head so they stand clear of tall hair.
+        k = {1: 1.22, 2: 1.3, 3: 1.22, 4: 1.08}[sign]
+        bx, by = 262.0, 142.0
+        parts = ['<g transform="matrix(%s 0 0 %s %s %s)">' % (num(1.06), num(k), num(bx * (1 - 1.06)), num(by * (1 - k)))] + beast_ear(sign) + ["</g>"]
     elif sign == 5:
         parts = leaf_ear()
     else:
-        defs.append(lin_grad("hn", 0, 140, 0, 44, [(0, "#efe6c8"), (1, "#c8a66a")]))
+        defs.append(lin_grad("hn", 0, 140, 0, 30, [(0, "#efe6c8"), (1, "#c8a66a")]))
         parts = dragon_ear()
     body = "".join(parts)
     if left:
@@ -737,6 +740,8 @@ BROWS = [
 
 def brow_parts(spec):
     s = dict(dict(peak=0.5, kind="plain"), **spec)
+    for k in ("w0", "wm", "w1"):
+        s[k] *= 1.35
     parts = []
     ex = CX - EYE_DX
     a = (ex + s["inner"][0], BROW_Y + s["inner"][1])
@@ -791,8 +796,8 @@ def brow_parts(spec):
 # Mouths. Untinted: lips and lines keep their own colours.
 
 LIP_LINE = "#7e3e38"
-LIP_UP = "#c57a70"
-LIP_LO = "#d8968a"
+LIP_UP = "#c98a80"
+LIP_LO = "#dca496"
 
 
 def mouth_curve(w, smile, y=MOUTH_Y, skew=0.0, n=14):
@@ -808,7 +813,7 @@ def mouth_curve(w, smile, y=MOUTH_Y, skew=0.0, n=14):
 
 
 def mouth_parts(spec):
-    spec = dict(spec, w=spec["w"] * 1.15)
+    spec = dict(spec, w=spec["w"] * 1.25)
     k = spec["kind"]
     p = []
     y = MOUTH_Y
@@ -824,7 +829,7 @@ def mouth_parts(spec):
             p.append(line("M%s %s q%s %s 0 %s" % (num(CX + sx * (w + 4)), num(y - 8), num(sx * 3), num(4), num(8)), "#b07a70", 1.6))
     if k == "line":
         c = mouth_curve(spec["w"], spec.get("smile", 0), skew=spec.get("skew", 0))
-        ws = taper_widths(len(c), 0.7, spec.get("th", 1.5), 0.7)
+        ws = taper_widths(len(c), 0.8, spec.get("th", 1.5) + 0.5, 0.8)
         o, _, _ = ribbon(c, ws)
         p.append(fill(smooth_d(o), LIP_LINE))
         if spec.get("lower"):
@@ -857,8 +862,8 @@ def mouth_parts(spec):
     elif k == "buck":
         c = mouth_curve(spec["w"], 5)
         o, _, _ = ribbon(c, taper_widths(len(c), 0.7, 1.6, 0.7))
-        p.append(shape(pts_d([(CX - 6, y + 2), (CX - 6, y + 9), (CX, y + 9.5), (CX + 6, y + 9), (CX + 6, y + 2)]), "#fbf8f2", "#7e3e38", 1.4))
-        p.append(line("M%s %s v6" % (num(CX), num(y + 3)), "#b8a8a0", 1.2))
+        p.append(shape(pts_d([(CX - 8, y + 2), (CX - 8, y + 11), (CX, y + 12), (CX + 8, y + 11), (CX + 8, y + 2)]), "#fbf8f2", "#7e3e38", 1.6))
+        p.append(line("M%s %s v8" % (num(CX), num(y + 3)), "#b8a8a0", 1.4))
         p.append(fill(smooth_d(o), LIP_LINE))
     elif k == "wave":
         w = spec["w"]
@@ -880,8 +885,8 @@ def mouth_parts(spec):
         sm = spec.get("smile", 2)
         up = [(CX - w, y - sm * 0.3), (CX - w * 0.45, y - 5), (CX, y - 3.2), (CX + w * 0.45, y - 5), (CX + w, y - sm * 0.3)]
         lo = [(CX + w, y - sm * 0.3), (CX + w * 0.4, y + 7), (CX - w * 0.4, y + 7)]
-        p.append(fill(smooth_d(up + lo[1:]), spec.get("lip", LIP_LO)))
-        p.append(fill(smooth_d(up + [(CX + w * 0.5, y + 0.8), (CX, y + 1.6), (CX - w * 0.5, y + 0.8)]), spec.get("lip_up", LIP_UP)))
+        p.append(fill(smooth_d(up + lo[1:]), spec.get("lip", LIP_LO), opacity=".75"))
+        p.append(fill(smooth_d(up + [(CX + w * 0.5, y + 0.8), (CX, y + 1.6), (CX - w * 0.5, y + 0.8)]), spec.get("lip_up", LIP_UP), opacity=".6"))
         c = mouth_curve(w, sm, y=y + 0.5)
         o, _, _ = ribbon(c, taper_widths(len(c), 0.5, 1.2, 0.5))
         p.append(fill(smooth_d(o), LIP_LINE))
@@ -893,7 +898,7 @@ MOUTHS = [
     dict(kind="line", w=22, smile=-5, th=1.8),  # wide, sour
     dict(kind="buck", w=17),  # two front teeth
     dict(kind="line", w=16, smile=2, skew=5, th=1.6),  # crooked
-    dict(kind="o", w=7, h=10),  # surprised
+    dict(kind="o", w=8, h=13),  # surprised
     dict(kind="pout", w=14),  # thick pout
     dict(kind="wave", w=15),  # nervous
     dict(kind="line", w=17, smile=-3, folds=1),  # stern, lined
@@ -911,14 +916,14 @@ MOUTHS = [
     dict(kind="bow", w=12, smile=0.5),  # soft pout
     dict(kind="line", w=13, smile=4.5, lips=2),  # gentle smile
     dict(kind="open", w=19, h=9, smile=7, teeth=1, dimples=1),  # broad smile
-    dict(kind="bow", w=9, smile=1.5, blush=1, lip="#e08e86", lip_up="#cc6e68"),  # tiny rosy mouth
+    dict(kind="bow", w=9, smile=1.5, blush=1, lip="#e09a90", lip_up="#cc7e76"),  # tiny rosy mouth
     dict(kind="open", w=14, h=13, smile=6, tongue=1),  # delighted
     dict(kind="bow", w=13, smile=1),  # calm, full
     dict(kind="line", w=14, smile=4, skew=-3, lips=2, dimples=1),  # charming, lopsided
     dict(kind="line", w=11, smile=4, lips=2, blush=1),  # sweet, small
     dict(kind="bow", w=14, smile=3),  # full, smiling
     dict(kind="open", w=14, h=8, smile=6, teeth=1, blush=1),  # bright smile
-    dict(kind="bow", w=11, smile=2, lip="#dc8a82", lip_up="#c46a66"),  # fine, red lips
+    dict(kind="bow", w=11, smile=2, lip="#dc968c", lip_up="#c47a72"),  # fine, red lips
     dict(kind="open", w=16, h=10, smile=7, teeth=1, tongue=1, blush=1),  # radiant
 ]
 
@@ -987,7 +992,7 @@ class HairPen:
         return document(self.parts, self.defs)
 
 
-def silhouette(top, side, spikes=0, spike_h=0.0, curls=0, curl_h=0.0, a0=0.0, a1=180.0, lift=0.0, n=60, seed=0):
+def silhouette(top, side, spikes=0, spike_h=0.0, curls=0, curl_h=0.0, a0=0.0, a1=180.0, lift=0.0, n=60, seed=0, puff=0.0):
     """The hair's outer edge over the cranium from angle a0 to a1 (right to left, over the top)."""
     rng = random.Random(seed)
     jitter = [rng.uniform(0.75, 1.25) for _ in range(max(spikes, curls) + 2)]
@@ -995,7 +1000,7 @@ def silhouette(top, side, spikes=0, spike_h=0.0, curls=0, curl_h=0.0, a0=0.0, a1
     for i in range(n + 1):
         a = lerp(a0, a1, i / n)
         sa = math.sin(math.radians(a))
-        r = HEAD_R + side + (top - side) * max(sa, 0) ** 1.6
+        r = HEAD_R + side + (top - side) * max(sa, 0) ** 1.6 + puff * math.sin(math.radians(2 * a)) ** 2
         if spikes:
             # Sharp points between 20 and 160 degrees.
             u = (a - 15) / 150
@@ -1014,9 +1019,9 @@ def silhouette(top, side, spikes=0, spike_h=0.0, curls=0, curl_h=0.0, a0=0.0, a1
     return out
 
 
-def side_edge(x_out, y0, y1, flare=0.0, n=8):
-    """A straight-ish side of hair hanging from y0 to y1 at x_out (right side), flaring outwards by flare."""
-    return [(x_out + flare * ((i / n) ** 1.5), lerp(y0, y1, i / n)) for i in range(n + 1)]
+def side_edge(x_out, y0, y1, flare=0.0, wave=0.0, n=12):
+    """A side of hair hanging from y0 to y1 at x_out (right side), flaring outwards by flare, wavy by wave."""
+    return [(x_out + flare * ((i / n) ** 1.5) + wave * math.sin(i / n * math.pi * 2.5), lerp(y0, y1, i / n)) for i in range(n + 1)]
 
 
 def face_in(y, cover):
@@ -1027,7 +1032,7 @@ def face_in(y, cover):
         return (face_side_x(y) - cover, y)
     # Below the ear band: follow the slenderest jaw so no skin shows past the hair.
     t = min((y - SIDE_BOTTOM[1]) / 60.0, 1.0)
-    return (lerp(SIDE_BOTTOM[0], 262, t * t) - cover, y)
+    return (lerp(SIDE_BOTTOM[0], 256, t * t) - cover, y)
 
 
 def hair1(p):
@@ -1040,10 +1045,10 @@ def hair1(p):
     rng = random.Random(p["seed"] * 7 + 3)
     top, side = p["top"], p["side"]
     rx = HEAD_R + side  # the outer x offset at the temples
-    outer = silhouette(top, side, p["spikes"], p["spike_h"], p["curls"], p["curl_h"], lift=p["lift"], seed=p["seed"])
+    outer = silhouette(top, side, p["spikes"], p["spike_h"], p["curls"], p["curl_h"], lift=p["lift"], seed=p["seed"], puff=p.get("puff", 0))
     end = p["end"]
     # Right side down to its end, the end turning in to the face; mirrored for the left.
-    right_side = side_edge(CX + rx, HEAD_CY, end, p["flare"])[1:]
+    right_side = side_edge(CX + rx, HEAD_CY, end, p["flare"], p.get("wave", 0))[1:]
     if end <= 232:
         # Short: the hair stops above the ear and a sideburn runs down the face's edge.
         turn = [face_in(end + 2, -1.5), face_in(p["sb"], 1.5), face_in(p["sb"] - 3, p["cover"] + 4)]
@@ -1226,7 +1231,7 @@ HAIR_M1 = [
     dict(top=22, side=12, fringe="locks", n=7, tip=180, depth=20, tipvar=12, spikes=5, spike_h=9),  # messy short
     dict(top=14, side=9, fringe="locks", n=5, tip=176, depth=22, ahoge=1),  # cowlick
     dict(top=24, side=6, fringe="slick", hl=144, lift=4),  # flat top
-    dict(top=16, side=12, fringe="locks", n=6, tip=194, depth=26, end=264, cover=8, tipvar=8),  # shaggy over the ears
+    dict(top=16, side=12, fringe="locks", n=6, tip=188, depth=26, end=262, cover=8, tipvar=8),  # shaggy over the ears
     dict(top=18, side=12, curls=9, curl_h=10, fringe="locks", n=7, tip=180, depth=16, bend=0.3),  # curly
     dict(top=12, side=8, fringe="slick", hl=140, peak=0, part=-26),  # neat, combed back
     dict(top=24, side=10, spikes=7, spike_h=20, fringe="locks", n=7, tip=184, depth=28, tipvar=10),  # spiky
@@ -1235,74 +1240,75 @@ HAIR_M1 = [
     dict(top=18, side=12, curls=5, curl_h=6, fringe="locks", n=6, tip=194, depth=24, end=272, cover=8),  # wavy
     dict(top=18, side=8, fringe="slick", hl=138, peak=10),  # widow's peak, swept back
     dict(top=20, side=10, spikes=4, spike_h=10, fringe="locks", n=6, tip=188, depth=28, tipvar=12),  # tousled
-    dict(top=16, side=12, fringe="locks", n=7, tip=196, depth=26, end=300, cover=10),  # long shaggy
+    dict(top=16, side=12, fringe="locks", n=7, tip=186, depth=26, end=296, cover=10, tipvar=8),  # long shaggy
     dict(top=16, side=9, fringe="locks", n=4, tip=184, depth=22, locks=(SWEEP,)),  # a heavy lock across
     dict(top=16, side=10, fringe="curtain", hl=126, tip=212, end=300, cover=10),  # parted, to the jaw
     dict(top=22, side=9, spikes=6, spike_h=14, fringe="locks", n=6, tip=186, depth=26),  # layered spikes
     dict(top=14, side=8, fringe="slick", hl=136, locks=(HERO,)),  # swept back, two locks
-    dict(top=16, side=11, fringe="locks", n=8, tip=194, depth=24, end=284, cover=9),  # straight, with a fringe
+    dict(top=16, side=11, fringe="locks", n=8, tip=184, depth=24, end=252, cover=8),  # straight, with a fringe
     dict(top=16, side=9, fringe="locks", n=5, sweep=-0.5, part=-30, tip=190, depth=28, locks=(HERO_ONE,)),  # side part, one lock
-    dict(top=20, side=11, spikes=3, spike_h=16, fringe="locks", n=6, sweep=1.0, part=24, tip=192, depth=30, bend=0.3),  # wind-swept
+    dict(top=22, side=13, puff=6, fringe="locks", n=6, sweep=1.0, part=24, tip=192, depth=30, bend=0.3, wave=3, end=250, cover=8),  # wind-swept
     dict(top=16, side=11, fringe="curtain", hl=124, tip=214, end=340, cover=10),  # long, parted
     dict(top=30, side=10, spikes=7, spike_h=24, fringe="locks", n=7, tip=186, depth=30, tipvar=10),  # tall spikes
     dict(top=16, side=9, fringe="locks", n=5, tip=178, depth=22, locks=(HERO,)),  # short fringe, two locks
-    dict(top=16, side=11, fringe="locks", n=5, sweep=0.8, part=30, tip=198, depth=30, end=330, cover=10, bend=0.25),  # long, side part
+    dict(top=16, side=11, fringe="locks", n=5, sweep=0.8, part=30, tip=188, depth=30, end=320, cover=10, bend=0.25),  # long, side part
     dict(top=16, side=8, fringe="slick", hl=136, locks=(HERO_ONE,)),  # swept back, one long lock
-    dict(top=18, side=11, fringe="locks", n=7, tip=192, depth=30, bend=0.2, end=266, cover=8),  # soft layers
+    dict(top=20, side=11, fringe="locks", n=7, tip=182, depth=30, bend=0.2, end=250, cover=8),  # soft layers
     dict(top=14, side=9, fringe="curtain", hl=126, tip=200, end=236, locks=(HERO,)),  # parted, two locks
     dict(top=18, side=12, curls=6, curl_h=8, fringe="locks", n=6, tip=196, depth=28, end=320, cover=10),  # long waves
-    dict(top=16, side=10, fringe="locks", n=5, sweep=-1.0, part=-36, tip=202, depth=36, end=300, cover=10, bend=0.3),  # long swept fringe
+    dict(top=16, side=10, fringe="locks", n=5, sweep=-1.0, part=-36, tip=194, depth=36, end=252, cover=8, bend=0.3),  # long swept fringe
     dict(top=32, side=9, fringe="slick", hl=146, lift=6),  # high quiff
-    dict(top=16, side=12, fringe="locks", n=6, tip=198, depth=30, end=340, cover=12, sweep=0.4),  # flowing
+    dict(top=16, side=12, fringe="locks", n=6, tip=186, depth=30, end=330, cover=12, sweep=0.4),  # flowing
     dict(top=14, side=8, fringe="slick", hl=132, locks=(HERO_LONG,)),  # the swordsman's locks
-    dict(top=16, side=12, fringe="locks", n=9, tip=190, depth=24, end=350, cover=11),  # fringe and long sides
+    dict(top=16, side=12, fringe="locks", n=7, tip=182, depth=26, end=340, cover=11),  # fringe and long sides
     dict(top=16, side=11, fringe="curtain", hl=122, tip=206, end=350, cover=11, locks=(WISP,)),  # parted, flowing
-    dict(top=16, side=10, fringe="locks", n=5, sweep=0.7, part=30, tip=198, depth=32, end=300, cover=10, locks=(HERO_ONE,)),  # elegant
-    dict(top=18, side=11, fringe="locks", n=7, tip=194, depth=32, end=320, cover=10, locks=(HERO,)),  # the young lord
+    dict(top=18, side=10, fringe="locks", n=5, sweep=0.7, part=30, tip=186, depth=32, locks=(HERO_ONE,)),  # elegant
+    dict(top=18, side=11, fringe="locks", n=6, tip=182, depth=30, locks=(HERO_LONG,)),  # the young lord
 ]
 
-# Women's front hair, plainest first.
+# Women's front hair, plainest first. Families: tucked behind the ears (end <= 232), cheek, jaw and long
+# sides; sleek, plain and full volume; straight, wavy and curly.
 HAIR_F1 = [
-    dict(top=10, side=8, fringe="slick", hl=142, end=240),  # pulled back tight
-    dict(top=12, side=9, fringe="curtain", hl=126, tip=222, end=300, cover=12),  # flat, parted
-    dict(top=18, side=12, fringe="blunt", n=10, tip=198, end=292, cover=10),  # heavy bob
+    dict(top=8, side=5, fringe="slick", hl=142, end=228, sb=238),  # scraped back
+    dict(top=10, side=7, fringe="curtain", hl=126, tip=222, end=300, cover=12),  # flat, parted
+    dict(top=20, side=14, puff=6, fringe="blunt", n=10, tip=198, end=292, cover=10, end_in=6),  # heavy bob
     dict(top=20, side=12, fringe="locks", n=7, tip=186, depth=22, tipvar=10, spikes=3, spike_h=8, end=262, cover=8),  # messy short
-    dict(top=18, side=14, curls=10, curl_h=10, fringe="locks", n=7, tip=186, depth=16, bend=0.3, end=282, cover=8),  # curly
-    dict(top=14, side=10, fringe="locks", n=4, sweep=0.6, part=30, tip=192, depth=26, end=300, cover=10),  # side part
-    dict(top=14, side=10, fringe="curtain", hl=124, tip=216, end=322, cover=12),  # parted low
+    dict(top=24, side=20, puff=8, curls=12, curl_h=10, fringe="locks", n=7, tip=186, depth=16, bend=0.3, end=290, cover=8, wave=4),  # curly
+    dict(top=10, side=7, fringe="locks", n=4, sweep=0.6, part=30, tip=190, depth=26, end=228, sb=240),  # side part, tucked
+    dict(top=14, side=10, fringe="locks", n=4, sweep=0.6, part=30, tip=192, depth=26, end=320, cover=10),  # side part
     dict(top=16, side=10, fringe="locks", n=6, tip=186, depth=22, end=252, cover=8),  # pixie
-    dict(top=16, side=11, fringe="blunt", n=8, tip=188, end=300, cover=8, end_in=2),  # straight fringe, cheek length
-    dict(top=16, side=13, curls=6, curl_h=7, fringe="curtain", hl=126, tip=214, end=330, cover=12),  # wavy, parted
-    dict(top=14, side=10, fringe="locks", n=9, tip=184, depth=16, thin=1, end=310, cover=10, bend=0.05),  # airy fringe
+    dict(top=12, side=8, fringe="blunt", n=8, tip=190, end=300, cover=8, end_in=2),  # straight fringe, cheek length
+    dict(top=22, side=16, puff=8, curls=6, curl_h=7, fringe="curtain", hl=126, tip=214, end=336, cover=12, wave=5),  # big waves, parted
+    dict(top=14, side=10, fringe="locks", n=9, tip=184, depth=16, thin=1, end=296, cover=10, bend=0.05),  # airy fringe
     dict(top=14, side=10, fringe="locks", n=5, sweep=-0.8, part=-30, tip=196, depth=30, end=320, cover=10, bend=0.25),  # swept
-    dict(top=14, side=10, fringe="curtain", hl=128, tip=206, end=320, cover=12, locks=(WISP,)),  # parted, wisps
-    dict(top=16, side=11, fringe="locks", n=7, tip=192, depth=28, tipvar=8, end=300, cover=10),  # choppy
-    dict(top=16, side=11, fringe="locks", n=5, sweep=0.8, part=34, tip=194, depth=30, end=300, cover=10, flare=6),  # bob, swept
-    dict(top=14, side=10, fringe="locks", n=6, tip=200, depth=32, end=340, cover=11),  # long fringe
-    dict(top=14, side=10, fringe="curtain", hl=126, tip=204, end=310, cover=10, locks=(CHEEK,)),  # parted, framed
+    dict(top=12, side=8, fringe="locks", n=3, tip=176, depth=18, end=228, sb=242, locks=(SWEEP,)),  # tucked, a heavy lock
+    dict(top=18, side=12, puff=4, fringe="locks", n=7, tip=192, depth=28, tipvar=8, end=300, cover=10),  # choppy
+    dict(top=18, side=13, puff=5, fringe="locks", n=5, sweep=0.8, part=34, tip=194, depth=30, end=300, cover=10, flare=8),  # bob, swept
+    dict(top=14, side=10, fringe="locks", n=6, tip=200, depth=32, end=346, cover=11),  # long fringe
+    dict(top=12, side=9, fringe="curtain", hl=126, tip=204, end=312, cover=10, locks=(CHEEK,)),  # parted, framed
     dict(top=16, side=10, fringe="locks", n=7, tip=188, depth=24, ahoge=1, end=310, cover=10),  # with a sprout
-    dict(top=14, side=12, curls=4, curl_h=6, fringe="locks", n=5, sweep=0.7, part=28, tip=196, depth=28, end=330, cover=10),  # soft waves
-    dict(top=16, side=11, fringe="blunt", n=10, tip=190, end=340, cover=9, end_in=2),  # princess cut
-    dict(top=14, side=10, fringe="curtain", hl=124, tip=208, end=300, cover=12),  # parted, smooth
+    dict(top=20, side=16, puff=7, curls=4, curl_h=6, fringe="locks", n=5, sweep=0.7, part=28, tip=196, depth=28, end=338, cover=10, wave=5),  # soft waves
+    dict(top=14, side=10, fringe="blunt", n=10, tip=192, end=344, cover=9, end_in=2),  # princess cut
+    dict(top=10, side=7, fringe="curtain", hl=122, tip=206, end=228, sb=244, locks=(WISP,)),  # parted, tucked
     dict(top=14, side=10, fringe="locks", n=8, tip=190, depth=22, end=300, cover=10, locks=(CHEEK,)),  # fringe, framed
-    dict(top=14, side=10, fringe="locks", n=4, sweep=1.0, part=-34, tip=190, depth=26, end=320, cover=10, locks=(SWEEP_R,)),  # swept, heavy lock
-    dict(top=14, side=10, fringe="locks", n=4, tip=196, depth=40, end=320, cover=10, bend=0.2),  # split fringe
-    dict(top=16, side=12, fringe="locks", n=7, tip=196, depth=28, end=350, cover=12),  # long layers
-    dict(top=16, side=14, curls=7, curl_h=8, fringe="curtain", hl=126, tip=208, end=340, cover=12),  # curls, parted
+    dict(top=14, side=10, fringe="locks", n=4, sweep=1.0, part=-34, tip=190, depth=26, end=326, cover=10, locks=(SWEEP_R,)),  # swept, heavy lock
+    dict(top=14, side=11, fringe="locks", n=4, tip=196, depth=40, end=320, cover=10, bend=0.2),  # split fringe
+    dict(top=18, side=13, puff=4, fringe="locks", n=7, tip=196, depth=28, end=354, cover=12),  # long layers
+    dict(top=24, side=18, puff=8, curls=9, curl_h=8, fringe="curtain", hl=126, tip=208, end=344, cover=12, wave=4),  # curls, parted
     dict(top=14, side=10, fringe="locks", n=5, sweep=-0.8, part=-30, tip=194, depth=30, end=320, cover=10, locks=(CHEEK,)),  # swept, framed
-    dict(top=14, side=10, fringe="locks", n=6, tip=190, depth=22, end=330, cover=10, locks=(CHEEK_LONG,)),  # soft fringe, long locks
-    dict(top=14, side=10, fringe="curtain", hl=124, tip=204, end=330, cover=12, locks=(WISP, CHEEK_LONG)),  # parted, long locks
-    dict(top=14, side=10, fringe="locks", n=7, tip=184, depth=20, end=350, cover=11),  # short fringe, long sides
-    dict(top=14, side=10, fringe="locks", n=8, tip=190, depth=20, thin=1, ahoge=-1, end=320, cover=10, bend=0.05),  # airy, a sprout
-    dict(top=14, side=10, fringe="locks", n=4, sweep=1.2, part=40, tip=204, depth=40, end=330, cover=10, bend=0.3),  # deep side part
-    dict(top=16, side=11, fringe="blunt", n=8, tip=192, end=330, cover=10, flare=4, locks=(WISP,)),  # rounded fringe
-    dict(top=14, side=10, fringe="curtain", hl=126, tip=206, end=300, cover=12, locks=(CURL_TIP,)),  # parted, curled locks
-    dict(top=16, side=11, fringe="locks", n=7, tip=194, depth=30, bend=0.25, end=340, cover=11, locks=(CHEEK,)),  # layered fringe
-    dict(top=14, side=10, fringe="locks", n=5, sweep=0.9, part=32, tip=200, depth=32, end=350, cover=10, locks=(CHEEK_LONG,)),  # flowing side part
-    dict(top=14, side=10, fringe="locks", n=4, tip=198, depth=40, end=350, cover=10, bend=0.2, locks=(WISP,)),  # split fringe, long
-    dict(top=14, side=10, fringe="curtain", hl=122, tip=206, end=360, cover=12, locks=(CHEEK_LONG,)),  # celestial
-    dict(top=16, side=11, fringe="locks", n=7, tip=192, depth=26, end=340, cover=11, locks=(WISP, CHEEK)),  # soft layers, strands
-    dict(top=16, side=11, fringe="locks", n=8, tip=192, depth=26, end=360, cover=11, locks=(CHEEK_LONG,)),  # the princess
+    dict(top=12, side=8, fringe="locks", n=6, tip=188, depth=22, end=228, sb=244, locks=(CHEEK_LONG,)),  # tucked, long locks
+    dict(top=12, side=9, fringe="curtain", hl=124, tip=204, end=330, cover=12, locks=(WISP, CHEEK_LONG)),  # parted, long locks
+    dict(top=14, side=10, fringe="locks", n=7, tip=184, depth=20, end=356, cover=11),  # short fringe, long sides
+    dict(top=16, side=12, puff=5, fringe="locks", n=8, tip=190, depth=20, thin=1, ahoge=-1, end=320, cover=10, bend=0.05),  # airy, a sprout
+    dict(top=14, side=10, fringe="locks", n=4, sweep=1.2, part=40, tip=204, depth=40, end=334, cover=10, bend=0.3),  # deep side part
+    dict(top=18, side=12, puff=6, fringe="blunt", n=8, tip=192, end=330, cover=10, flare=6, locks=(WISP,)),  # rounded fringe
+    dict(top=10, side=7, fringe="curtain", hl=124, tip=206, end=228, sb=246, locks=(CURL_TIP,)),  # parted, tucked, curled locks
+    dict(top=16, side=11, fringe="locks", n=7, tip=194, depth=30, bend=0.25, end=344, cover=11, locks=(CHEEK,)),  # layered fringe
+    dict(top=20, side=14, puff=6, fringe="locks", n=5, sweep=0.9, part=32, tip=200, depth=32, end=354, cover=10, wave=3, locks=(CHEEK_LONG,)),  # flowing side part
+    dict(top=14, side=10, fringe="locks", n=4, tip=198, depth=40, end=352, cover=10, bend=0.2, locks=(WISP,)),  # split fringe, long
+    dict(top=12, side=9, fringe="curtain", hl=122, tip=206, end=362, cover=12, locks=(CHEEK_LONG,)),  # celestial
+    dict(top=18, side=13, puff=5, fringe="locks", n=7, tip=192, depth=26, end=344, cover=11, locks=(WISP, CHEEK)),  # soft layers, strands
+    dict(top=16, side=11, fringe="locks", n=8, tip=192, depth=26, end=362, cover=11, locks=(CHEEK_LONG,)),  # the princess
 ]
 
 
@@ -1315,12 +1321,16 @@ def back_hair(pen, bottom, half_w, flare=0.0, tips=7, tip_h=14, top_r=6.0, waves
     """Long hair hanging behind the head and shoulders."""
     arc = cranium_pts(5, 175, HEAD_R + top_r, 20)
     right = []
-    for i in range(1, 11):
-        t = i / 10
-        x = CX + lerp(HEAD_R + top_r, half_w, t ** 0.55) + flare * t * t
+    # Close to the head down to the ears, so the front hair decides the face's frame; wider below.
+    for i in range(1, 15):
+        t = i / 14
+        y = lerp(HEAD_CY, bottom, t)
+        u = min(max((y - 250) / max(bottom - 250, 1), 0), 1)
+        u = u * u * (3 - 2 * u)
+        x = CX + lerp(HEAD_R + top_r * 0.5, half_w, u ** 0.7) + flare * u * u
         if waves:
             x += waves * math.sin(t * math.pi * 3)
-        right.append((x, lerp(HEAD_CY, bottom, t)))
+        right.append((x, y))
     hem = []
     xr, xl = right[-1][0], 2 * CX - right[-1][0]
     for i in range(tips * 2 + 1):
@@ -1425,33 +1435,31 @@ def h2_m(i):
     b, f = HairPen("hb", back=True), HairPen("hf")
     bb = bf = False
     if i == 1:  # small topknot
-        bun(f, CX, 98, 17, fan=(34, 126)); bf = True
+        bun(f, CX, 78, 18, fan=(34, 126)); bf = True
     elif i == 2:  # topknot under a crown with a pin
-        bun(f, CX, 96, 17, band=False, fan=(34, 126)); crown(f, CX, 92, 19, 17); bf = True
+        bun(f, CX, 78, 18, band=False, fan=(34, 126)); crown(f, CX, 72, 20, 18); bf = True
     elif i == 3:  # high ponytail
-        bun(b, CX + 8, 92, 18, band=True)
+        bun(b, CX + 8, 78, 18, band=True)
         tail(b, (CX + 30, 100), (CX + 130, 86), (CX + 150, 250), (CX + 122, 392), 34, 44); bb = True
     elif i == 4:  # long, loose
-        back_hair(b, 418, 112, 6, tips=6, tip_h=16); bb = True
+        back_hair(b, 396, 100, 2, tips=5, tip_h=16); bb = True
     elif i == 5:  # half up: topknot and long hair
-        back_hair(b, 400, 108, 4, tips=6, tip_h=14); bun(f, CX, 98, 16, fan=(32, 126)); pin(f, CX - 32, 100, CX + 30, 90); bb = bf = True
+        back_hair(b, 380, 98, 2, tips=5, tip_h=14); bun(f, CX, 80, 17, fan=(32, 126)); pin(f, CX - 34, 84, CX + 32, 72); bb = bf = True
     elif i == 6:  # low tail over the right shoulder
         front_lock(f, 1, y0=270, y1=452, w=24, x0=94, x1=110)
         f.parts.append(shape("M%s %s h24 v7 h-24 z" % (num(CX + 84), num(292)), "#ffffff", HAIR_LINE, 2)); bf = True
     elif i == 7:  # a wild mane
         back_hair(b, 404, 132, 12, tips=8, tip_h=22, top_r=12, waves=5); bb = True
-    elif i == 8:  # topknot with a headband's ribbons
-        bun(f, CX, 98, 16, fan=(32, 126)); bf = True
-        for sx in (-1, 1):
-            tail(b, (CX + sx * 70, 150), (CX + sx * 120, 150), (CX + sx * 130, 240), (CX + sx * (150 - 10 * sx), 300), 12, 14, strands=0)
-        bb = True
+    elif i == 8:  # a short tail tied high behind, hair to the nape
+        bun(b, CX - 6, 80, 17, band=True)
+        back_hair(b, 336, 100, 4, tips=5, tip_h=14, top_r=6); bb = True
     elif i == 9:  # long hair under a crown
-        back_hair(b, 430, 114, 8, tips=7, tip_h=16); bun(f, CX, 98, 15, band=False, fan=(30, 126)); crown(f, CX, 94, 18, 16); bb = bf = True
+        back_hair(b, 390, 100, 4, tips=5, tip_h=16); bun(f, CX, 80, 16, band=False, fan=(30, 126)); crown(f, CX, 74, 19, 17); bb = bf = True
     elif i == 10:  # long hair tied low behind, two locks in front
-        back_hair(b, 380, 104, 0, tips=4, tip_h=12); front_lock(f, -1, y0=262, y1=420, w=18, x0=96, x1=104); bb = bf = True
+        back_hair(b, 370, 96, 0, tips=4, tip_h=12); front_lock(f, -1, y0=262, y1=420, w=18, x0=96, x1=104); bb = bf = True
     elif i == 11:  # high ponytail under a small crown
         tail(b, (CX + 20, 96), (CX + 140, 70), (CX + 156, 260), (CX + 128, 420), 36, 46)
-        bun(f, CX, 98, 15, band=False, fan=(30, 126)); crown(f, CX, 94, 17, 15); bb = bf = True
+        bun(f, CX, 80, 16, band=False, fan=(30, 126)); crown(f, CX, 74, 18, 16); bb = bf = True
     return (b.doc() if bb else empty()), (f.doc() if bf else empty())
 
 
@@ -1464,15 +1472,15 @@ def h2_f(i):
     elif i == 1:  # long and straight
         back_hair(b, 440, 110, 4, tips=6, tip_h=12)
     elif i == 2:  # a high bun with a pin, long hair
-        back_hair(b, 420, 108, 4, tips=6, tip_h=12); bun(f, CX, 86, 24, band=False, fan=(40, 128)); pin(f, CX - 44, 84, CX + 46, 72); bf = True
+        back_hair(b, 420, 108, 4, tips=6, tip_h=12); bun(f, CX, 68, 26, band=False, fan=(40, 128)); pin(f, CX - 48, 68, CX + 50, 54); bf = True
     elif i == 3:  # two buns, hair to the shoulders
         back_hair(b, 360, 104, 2, tips=5, tip_h=10)
         for sx in (-1, 1):
-            bun(f, CX + sx * 54, 110, 20, fan=None, wraps=1)
+            bun(f, CX + sx * 60, 94, 22, fan=None, wraps=1)
         bf = True
     elif i == 4:  # high ponytail
         back_hair(b, 320, 100, 0, tips=4, tip_h=8)
-        bun(b, CX + 6, 90, 20, band=True)
+        bun(b, CX + 6, 76, 20, band=True)
         tail(b, (CX + 30, 96), (CX + 140, 80), (CX + 160, 270), (CX + 130, 430), 38, 48)
     elif i == 5:  # twin tails
         back_hair(b, 320, 100, 0, tips=4, tip_h=8)
@@ -1482,10 +1490,9 @@ def h2_f(i):
     elif i == 6:  # a braid over the right shoulder
         back_hair(b, 340, 102, 2, tips=4, tip_h=8); braid(f, 1); bf = True
     elif i == 7:  # an updo with hair sticks
-        b.parts.append("")
-        bun(b, CX, 96, 34, band=False, wraps=3)
+        bun(b, CX, 82, 36, band=False, wraps=3)
         back_hair(b, 330, 100, 0, tips=4, tip_h=6)
-        pin(f, CX - 62, 70, CX - 20, 112, flower=True); pin(f, CX + 58, 66, CX + 22, 110); bf = True
+        pin(f, CX - 66, 56, CX - 24, 100, flower=True); pin(f, CX + 62, 52, CX + 26, 98); bf = True
     elif i == 8:  # a flying immortal's loops
         back_hair(b, 420, 108, 4, tips=6, tip_h=12)
         for sx in (-1, 1):
@@ -1493,7 +1500,7 @@ def h2_f(i):
             f.parts.append(line(d, HAIR_LINE, 17))
             f.parts.append(line(d, HAIR_FILL, 11))
             f.parts.append(line(d, HAIR_STRAND, 1.6))
-        bun(f, CX, 112, 14, band=True); pin(f, CX + 20, 118, CX + 52, 88, flower=True); bf = True
+        bun(f, CX, 100, 15, band=True); pin(f, CX + 18, 106, CX + 54, 80, flower=True); bf = True
     elif i == 9:  # long, with locks in front of both shoulders
         back_hair(b, 430, 110, 4, tips=6, tip_h=12)
         for sx in (-1, 1):
@@ -1505,8 +1512,8 @@ def h2_f(i):
     elif i == 11:  # half up with small side buns and ribbons
         back_hair(b, 436, 110, 4, tips=6, tip_h=12)
         for sx in (-1, 1):
-            bun(f, CX + sx * 62, 116, 15, band=False, wraps=1)
-            tail(f, (CX + sx * 70, 126), (CX + sx * 82, 150), (CX + sx * 96, 170), (CX + sx * 100, 196), 8, 9, strands=0)
+            bun(f, CX + sx * 58, 98, 17, band=False, wraps=1)
+        pin(f, CX + 40, 110, CX + 86, 84, flower=True)
         bf = True
     return b.doc(), (f.doc() if bf else empty())
 
@@ -1658,15 +1665,16 @@ def ex_pauldrons(c, female, defs):
 def ex_plates(c, female, defs):
     """A breastplate's rows of scales either side of the collar."""
     parts = []
-    lim = 118 if not female else 104
+    lim = 132 if not female else 116
     for row in range(3):
-        y = 430 + row * 17
+        y = 424 + row * 18
         for k in range(6):
             for sx in (-1, 1):
-                x = CX + sx * (44 + k * 16 + (row % 2) * 8)
+                x = CX + sx * (38 + k * 22 + (row % 2) * 11)
                 if abs(x - CX) > lim:
                     continue
-                parts.append(shape("M%s %s h14 v9 q-7 7 -14 0 z" % (num(x - 7), num(y)), c.get("scale", "#58606c"), INK, 1.4))
+                parts.append(shape("M%s %s h20 v10 q-10 10 -20 0 z" % (num(x - 10), num(y)), c.get("scale", "#58606c"), INK, 1.6))
+                parts.append(line("M%s %s h14" % (num(x - 7), num(y + 4)), c.get("plate_l", "#707a88"), 1.4, opacity=".8"))
     return parts
 
 
