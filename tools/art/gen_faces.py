@@ -217,10 +217,6 @@ def catmull(pts, n=6):
     return out
 
 
-def polyline_len(pts):
-    return sum(math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:]))
-
-
 def normals(pts):
     out = []
     n = len(pts)
@@ -255,11 +251,6 @@ def taper_widths(n, w0, wmid, w1, peak=0.5, power=1.0):
             s = (t - peak) / (1 - peak)
             out.append(lerp(wmid, w1, 1 - math.cos(s * math.pi / 2) ** power))
     return out
-
-
-def rotate(pts, ang, cx, cy):
-    c, s = math.cos(ang), math.sin(ang)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
 
 
 # --------------------------------------------------------------------------
@@ -345,10 +336,6 @@ def make_skin(i):
 # --------------------------------------------------------------------------
 # Ears: sign 0 human, 1..4 beast-spirit ears on the head, 5 leaf ears, 6 fins and horns.
 # Ear1 is the viewer's left, Ear2 the right; each is drawn as the right one, then mirrored.
-
-
-def flip_x(d_pts):
-    return [(2 * CX - x, y) for x, y in d_pts]
 
 
 def ear_human():
@@ -766,7 +753,7 @@ def brow_parts(spec):
         ws = taper_widths(m, s["w0"] / 2, s["wm"] / 2, s["w1"] / 2, peak=0.35)
         if kind == "block":
             ws = [s["wm"] / 2] * m
-        outline, side_a, side_b = ribbon(center, ws)
+        outline, _, _ = ribbon(center, ws)
         if kind == "gap":
             k = int(m * 0.55)
             o1, _, _ = ribbon(center[: k + 1], ws[: k + 1])
@@ -1336,11 +1323,8 @@ def back_hair(pen, bottom, half_w, flare=0.0, tips=7, tip_h=14, top_r=6.0, waves
     for i in range(tips * 2 + 1):
         t = i / (tips * 2)
         x = lerp(xr, xl, t)
-        y = bottom + (tip_h if i % 2 else 0) - 10 * math.sin(math.pi * t) * 0
-        hem.append((x, y + (0 if i % 2 else -tip_h * 0.2)))
-    pts = list(reversed(arc)) + [(CX - HEAD_R - top_r, HEAD_CY)] + list(reversed(mirror(right)))[::-1][::-1]
+        hem.append((x, bottom + (tip_h if i % 2 else -tip_h * 0.2)))
     left = mirror(right)  # top -> bottom on the left
-    pts = arc[::-1] + left + hem[::-1][1:-1][::-1][::-1]
     # Outline: from the right top over the cranium to the left, down the left, hem left->right, up the right.
     pts = list(arc) + left + list(reversed(hem))[1:-1] + list(reversed(right))
     pen.mass(pts, width=3)
@@ -1446,8 +1430,9 @@ def h2_m(i):
     elif i == 5:  # half up: topknot and long hair
         back_hair(b, 380, 98, 2, tips=5, tip_h=14); bun(f, CX, 80, 17, fan=(32, 126)); pin(f, CX - 34, 84, CX + 32, 72); bb = bf = True
     elif i == 6:  # low tail over the right shoulder
-        front_lock(f, 1, y0=270, y1=452, w=24, x0=94, x1=110)
-        f.parts.append(shape("M%s %s h24 v7 h-24 z" % (num(CX + 84), num(292)), "#ffffff", HAIR_LINE, 2)); bf = True
+        back_hair(b, 300, 96, 0, tips=3, tip_h=8); bb = True
+        tail(f, (CX + 70, 318), (CX + 104, 330), (CX + 118, 390), (CX + 112, 462), 26, 30, peak=0.45)
+        f.parts.append(shape(smooth_d([(CX + 60, 314), (CX + 84, 306), (CX + 92, 322), (CX + 68, 332)]), "#ffffff", HAIR_LINE, 2)); bf = True
     elif i == 7:  # a wild mane
         back_hair(b, 404, 132, 12, tips=8, tip_h=22, top_r=12, waves=5); bb = True
     elif i == 8:  # a short tail tied high behind, hair to the nape
@@ -1631,11 +1616,7 @@ def ex_cape(c, female, defs):
     opening = [(CX - 64, 372), (CX - 30, 430), (CX + 30, 430), (CX + 64, 372)]
     right = [q for q in r if q[0] > CX + 60]
     left = mirror_d(right)
-    pts = opening[:1] + list(reversed(left))[::-1][::-1]
-    pts = [opening[0]] + left[::-1][::-1]
-    pts = list(reversed(left)) + hem[::-1][1:-1][::-1] + []
-    outline = [opening[1], opening[0]] + list(reversed(left)) + [(CX - 186, 466)] + hem[1:-1][::-1][::-1] + [(CX + 186, 466)] + list(reversed(right))[::-1][::-1]
-    outline = [opening[1], opening[0]] + left[::-1] + hem + right[::-1] + [opening[3], opening[2]]
+    outline = [opening[1], opening[0]] + left[::-1] + hem[::-1] + right[::-1] + [opening[3], opening[2]]
     parts = [shape(pts_d(outline), c.get("cape", "#b59b62"), INK, 2.6)]
     for i in range(30):
         t = i / 29
