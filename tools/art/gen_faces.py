@@ -1063,7 +1063,7 @@ def hair1(p):
     outline = list(reversed(mirror(right_down))) + list(reversed(outer)) + right_down + fringe
     if p.get("shaved"):
         # A shaved head: only a shadow of stubble, no outline of its own.
-        pen.parts.append(fill(pts_d(outline), HAIR_STRAND, opacity=".45"))
+        pen.parts.append(fill(pts_d(outline), HAIR_STRAND, opacity=".6"))
         rng2 = random.Random(5)
         for _ in range(70):
             a = rng2.uniform(15, 165)
