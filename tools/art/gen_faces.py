@@ -1109,7 +1109,7 @@ def hair1(p):
 def hairline_y(p, x):
     """Height of a plain hairline at x (for slicked hair)."""
     u = (x - CX) / 70.0
-    y = p["hl"] + 10 * u * u
+    y = p["hl"] + 16 * u * u
     if p["peak"]:
         y += p["peak"] * max(0, 1 - abs(u) * 3) - p["peak"] * 0.3
     return y
@@ -1220,18 +1220,18 @@ HAIR_M1 = [
     dict(top=24, side=6, fringe="slick", hl=144, lift=4),  # flat top
     dict(top=16, side=12, fringe="locks", n=6, tip=188, depth=26, end=262, cover=8, tipvar=8),  # shaggy over the ears
     dict(top=18, side=12, curls=9, curl_h=10, fringe="locks", n=7, tip=180, depth=16, bend=0.3),  # curly
-    dict(top=12, side=8, fringe="slick", hl=140, peak=0, part=-26),  # neat, combed back
+    dict(top=18, side=9, fringe="slick", hl=146, peak=0, part=-26),  # neat, combed back
     dict(top=24, side=10, spikes=7, spike_h=20, fringe="locks", n=7, tip=184, depth=28, tipvar=10),  # spiky
     dict(top=14, side=8, fringe="curtain", hl=128, tip=204, end=228),  # short, parted
     dict(top=16, side=9, fringe="locks", n=5, sweep=-0.8, part=-34, tip=188, depth=30, bend=0.25),  # swept right
     dict(top=18, side=12, curls=5, curl_h=6, fringe="locks", n=6, tip=194, depth=24, end=272, cover=8),  # wavy
-    dict(top=18, side=8, fringe="slick", hl=138, peak=10),  # widow's peak, swept back
+    dict(top=22, side=9, fringe="slick", hl=144, peak=10),  # widow's peak, swept back
     dict(top=20, side=10, spikes=4, spike_h=10, fringe="locks", n=6, tip=188, depth=28, tipvar=12),  # tousled
     dict(top=16, side=12, fringe="locks", n=7, tip=186, depth=26, end=296, cover=10, tipvar=8),  # long shaggy
     dict(top=16, side=9, fringe="locks", n=4, tip=184, depth=22, locks=(SWEEP,)),  # a heavy lock across
     dict(top=16, side=10, fringe="curtain", hl=126, tip=212, end=300, cover=10),  # parted, to the jaw
     dict(top=22, side=9, spikes=6, spike_h=14, fringe="locks", n=6, tip=186, depth=26),  # layered spikes
-    dict(top=14, side=8, fringe="slick", hl=136, locks=(HERO,)),  # swept back, two locks
+    dict(top=20, side=9, fringe="slick", hl=146, locks=(HERO,)),  # swept back, two locks
     dict(top=16, side=11, fringe="locks", n=8, tip=184, depth=24, end=252, cover=8),  # straight, with a fringe
     dict(top=16, side=9, fringe="locks", n=5, sweep=-0.5, part=-30, tip=190, depth=28, locks=(HERO_ONE,)),  # side part, one lock
     dict(top=22, side=13, puff=6, fringe="locks", n=6, sweep=1.0, part=24, tip=192, depth=30, bend=0.3, wave=3, end=250, cover=8),  # wind-swept
@@ -1239,14 +1239,14 @@ HAIR_M1 = [
     dict(top=30, side=10, spikes=7, spike_h=24, fringe="locks", n=7, tip=186, depth=30, tipvar=10),  # tall spikes
     dict(top=16, side=9, fringe="locks", n=5, tip=178, depth=22, locks=(HERO,)),  # short fringe, two locks
     dict(top=16, side=11, fringe="locks", n=5, sweep=0.8, part=30, tip=188, depth=30, end=320, cover=10, bend=0.25),  # long, side part
-    dict(top=16, side=8, fringe="slick", hl=136, locks=(HERO_ONE,)),  # swept back, one long lock
+    dict(top=22, side=10, fringe="slick", hl=148, puff=4, locks=(HERO_ONE,)),  # swept back, one long lock
     dict(top=20, side=11, fringe="locks", n=7, tip=182, depth=30, bend=0.2, end=250, cover=8),  # soft layers
     dict(top=14, side=9, fringe="curtain", hl=126, tip=200, end=236, locks=(HERO,)),  # parted, two locks
     dict(top=18, side=12, curls=6, curl_h=8, fringe="locks", n=6, tip=196, depth=28, end=320, cover=10),  # long waves
     dict(top=16, side=10, fringe="locks", n=5, sweep=-1.0, part=-36, tip=194, depth=36, end=252, cover=8, bend=0.3),  # long swept fringe
     dict(top=32, side=9, fringe="slick", hl=146, lift=6),  # high quiff
     dict(top=16, side=12, fringe="locks", n=6, tip=186, depth=30, end=330, cover=12, sweep=0.4),  # flowing
-    dict(top=14, side=8, fringe="slick", hl=132, locks=(HERO_LONG,)),  # the swordsman's locks
+    dict(top=20, side=9, fringe="slick", hl=144, locks=(HERO_LONG,)),  # the swordsman's locks
     dict(top=16, side=12, fringe="locks", n=7, tip=182, depth=26, end=340, cover=11),  # fringe and long sides
     dict(top=16, side=11, fringe="curtain", hl=122, tip=206, end=350, cover=11, locks=(WISP,)),  # parted, flowing
     dict(top=18, side=10, fringe="locks", n=5, sweep=0.7, part=30, tip=186, depth=32, locks=(HERO_ONE,)),  # elegant
