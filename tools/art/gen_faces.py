@@ -510,8 +510,8 @@ def _bump(t, peak):
 class EyeShape:
     """One eye's opening, for the eye centred at ex; side is +1 for the viewer's right eye."""
 
-    def __init__(self, spec, side):
-        self.s = dict(dict(tilt=0, peak=0.5, lpeak=0.5, lid=3.0, wing=0, lash=0, lower=0.0, crease=0, bags=0, pink=0), **spec)
+    def __init__(self, style, side):
+        self.s = dict(dict(tilt=0, peak=0.5, lpeak=0.5, lid=3.0, wing=0, lash=0, lower=0.0, crease=0, bags=0, pink=0), **style)
         for k in ("w", "up", "lo", "r", "wing", "tilt"):
             self.s[k] *= EYE_SCALE
         self.s["lid"] *= 1.25
@@ -543,10 +543,10 @@ class EyeShape:
         return up + lo
 
 
-def eye1_parts(spec):
+def eye1_parts(style):
     parts = []
     for side in (-1, 1):
-        e = EyeShape(spec, side)
+        e = EyeShape(style, side)
         s = e.s
         n = 20
         op = e.opening(n)
@@ -647,13 +647,13 @@ def disc_clip(e, cx, cy, r, margin_top, margin_bot=0.6, band=None):
     return clip_region(xs, top, bot)
 
 
-def eye2_parts(spec):
+def eye2_parts(style):
     parts = []
     defs = []
-    c_top, c_bot = IRIS[spec.get("iris", "brown")]
+    c_top, c_bot = IRIS[style.get("iris", "brown")]
     defs.append(lin_grad("ir", 0, EYE_Y - 12, 0, EYE_Y + 12, [(0, c_top), (1, c_bot)]))
     for side in (-1, 1):
-        e = EyeShape(spec, side)
+        e = EyeShape(style, side)
         r = e.s["r"]
         cx = e.ex + side * 0.5
         cy = EYE_Y - 0.5
@@ -725,8 +725,8 @@ BROWS = [
 ]
 
 
-def brow_parts(spec):
-    s = dict(dict(peak=0.5, kind="plain"), **spec)
+def brow_parts(style):
+    s = dict(dict(peak=0.5, kind="plain"), **style)
     for k in ("w0", "wm", "w1"):
         s[k] *= 1.35
     parts = []
@@ -799,81 +799,81 @@ def mouth_curve(w, smile, y=MOUTH_Y, skew=0.0, n=14):
     return out
 
 
-def mouth_parts(spec):
-    spec = dict(spec, w=spec["w"] * 1.25)
-    k = spec["kind"]
+def mouth_parts(style):
+    style = dict(style, w=style["w"] * 1.25)
+    k = style["kind"]
     p = []
     y = MOUTH_Y
-    if spec.get("blush"):
+    if style.get("blush"):
         for sx in (-1, 1):
             p.append(ellipse(CX + sx * 56, 288, 15, 8, "#f0a098", opacity=".32"))
-    if spec.get("folds"):
+    if style.get("folds"):
         for sx in (-1, 1):
             p.append(line("M%s %s q%s %s %s %s" % (num(CX + sx * 26), num(282), num(sx * 6), num(16), num(sx * 3), num(34)), "#c8a298", 1.8, opacity=".8"))
-    if spec.get("dimples"):
-        w = spec["w"]
+    if style.get("dimples"):
+        w = style["w"]
         for sx in (-1, 1):
             p.append(line("M%s %s q%s %s 0 %s" % (num(CX + sx * (w + 4)), num(y - 8), num(sx * 3), num(4), num(8)), "#b07a70", 1.6))
     if k == "line":
-        c = mouth_curve(spec["w"], spec.get("smile", 0), skew=spec.get("skew", 0))
-        ws = taper_widths(len(c), 0.8, spec.get("th", 1.5) + 0.5, 0.8)
+        c = mouth_curve(style["w"], style.get("smile", 0), skew=style.get("skew", 0))
+        ws = taper_widths(len(c), 0.8, style.get("th", 1.5) + 0.5, 0.8)
         o, _, _ = ribbon(c, ws)
         p.append(fill(smooth_d(o), LIP_LINE))
-        if spec.get("lower"):
-            w = spec["w"] * 0.45
-            p.append(line("M%s %s q%s %s %s 0" % (num(CX - w), num(y + 9 + spec.get("smile", 0) * 0.1), num(w), num(4), num(2 * w)), "#c08e84", 2))
-        if spec.get("lips"):
-            w = spec["w"] * 0.7
+        if style.get("lower"):
+            w = style["w"] * 0.45
+            p.append(line("M%s %s q%s %s %s 0" % (num(CX - w), num(y + 9 + style.get("smile", 0) * 0.1), num(w), num(4), num(2 * w)), "#c08e84", 2))
+        if style.get("lips"):
+            w = style["w"] * 0.7
             p.insert(0, fill("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                num(CX - w), num(y + 1), num(CX), num(y + 11 + spec["lips"]), num(CX + w), num(y + 1),
+                num(CX - w), num(y + 1), num(CX), num(y + 11 + style["lips"]), num(CX + w), num(y + 1),
                 num(CX), num(y + 3), num(CX - w), num(y + 1)), LIP_LO, opacity=".8"))
     elif k == "open":
-        w, h = spec["w"], spec["h"]
-        sm = spec.get("smile", 4)
+        w, h = style["w"], style["h"]
+        sm = style.get("smile", 4)
         top = mouth_curve(w, sm)
         # Lower edge: a deeper curve.
         bot = [(x, yy + h * (1 - (2 * i / 14 - 1) ** 2)) for i, (x, yy) in enumerate(top)]
         o = top + list(reversed(bot))[1:-1]
         p.append(shape(smooth_d(o), "#7a2c2a", LIP_LINE, 2))
-        if spec.get("teeth"):
+        if style.get("teeth"):
             tt = [(x, yy + 0.5) for x, yy in top]
             tb = [(x, yy + min(h * 0.42, 7) * (1 - (2 * i / 14 - 1) ** 2) + 0.5) for i, (x, yy) in enumerate(top)]
             p.append(fill(smooth_d(tt[2:-2] + list(reversed(tb[2:-2]))), "#fbf8f2"))
-        if spec.get("tongue"):
+        if style.get("tongue"):
             mid = bot[7]
             p.append(ellipse(CX + 1, mid[1] - h * 0.25, w * 0.42, h * 0.28, "#d8706a"))
         p.append(line(smooth_d(top, close=False), LIP_LINE, 2))
     elif k == "o":
-        w, h = spec["w"], spec["h"]
+        w, h = style["w"], style["h"]
         p.append(shape(smooth_d([(CX - w, y), (CX, y - h * 0.5), (CX + w, y), (CX, y + h * 0.6)]), "#7a2c2a", LIP_LINE, 2.4))
     elif k == "buck":
-        c = mouth_curve(spec["w"], 5)
+        c = mouth_curve(style["w"], 5)
         o, _, _ = ribbon(c, taper_widths(len(c), 0.7, 1.6, 0.7))
         p.append(shape(pts_d([(CX - 8, y + 2), (CX - 8, y + 11), (CX, y + 12), (CX + 8, y + 11), (CX + 8, y + 2)]), "#fbf8f2", "#7e3e38", 1.6))
         p.append(line("M%s %s v8" % (num(CX), num(y + 3)), "#b8a8a0", 1.4))
         p.append(fill(smooth_d(o), LIP_LINE))
     elif k == "wave":
-        w = spec["w"]
+        w = style["w"]
         pts_ = [(CX - w + 2 * w * i / 16, y + 2.5 * math.sin(i / 16 * math.pi * 3)) for i in range(17)]
         p.append(line(smooth_d(pts_, close=False), LIP_LINE, 2.2))
     elif k == "cat":
-        w = spec["w"]
+        w = style["w"]
         p.append(line("M%s %s q%s %s %s 0 q%s %s %s 0" % (num(CX - w), num(y - 2), num(w / 2), num(7), num(w), num(w / 2), num(7), num(w)), LIP_LINE, 2.2))
-        if spec.get("fang"):
+        if style.get("fang"):
             p.append(fill("M%s %s l2 6 l2 -5 z" % (num(CX + w * 0.45), num(y + 2)), "#fbf8f2", stroke=LIP_LINE, stroke_width=1))
     elif k == "pout":
-        w = spec["w"]
+        w = style["w"]
         p.append(shape(smooth_d([(CX - w, y), (CX - w * 0.4, y - 5), (CX, y - 3), (CX + w * 0.4, y - 5), (CX + w, y), (CX + w * 0.4, y + 8), (CX - w * 0.4, y + 8)]), LIP_UP, LIP_LINE, 1.5))
         p.append(line("M%s %s q%s %s %s 0" % (num(CX - w * 0.9), num(y + 0.5), num(w * 0.9), num(2.5), num(w * 1.8)), LIP_LINE, 1.8))
         p.append(ellipse(CX + 3, y + 4.5, w * 0.25, 1.5, "#f4c0b6", opacity=".8"))
     elif k == "bow":
         # Closed lips with a cupid's bow, small and coloured.
-        w = spec["w"]
-        sm = spec.get("smile", 2)
+        w = style["w"]
+        sm = style.get("smile", 2)
         up = [(CX - w, y - sm * 0.3), (CX - w * 0.45, y - 5), (CX, y - 3.2), (CX + w * 0.45, y - 5), (CX + w, y - sm * 0.3)]
         lo = [(CX + w, y - sm * 0.3), (CX + w * 0.4, y + 7), (CX - w * 0.4, y + 7)]
-        p.append(fill(smooth_d(up + lo[1:]), spec.get("lip", LIP_LO), opacity=".75"))
-        p.append(fill(smooth_d(up + [(CX + w * 0.5, y + 0.8), (CX, y + 1.6), (CX - w * 0.5, y + 0.8)]), spec.get("lip_up", LIP_UP), opacity=".6"))
+        p.append(fill(smooth_d(up + lo[1:]), style.get("lip", LIP_LO), opacity=".75"))
+        p.append(fill(smooth_d(up + [(CX + w * 0.5, y + 0.8), (CX, y + 1.6), (CX - w * 0.5, y + 0.8)]), style.get("lip_up", LIP_UP), opacity=".6"))
         c = mouth_curve(w, sm, y=y + 0.5)
         o, _, _ = ribbon(c, taper_widths(len(c), 0.5, 1.2, 0.5))
         p.append(fill(smooth_d(o), LIP_LINE))
@@ -1577,7 +1577,7 @@ def shade_lines(female, color, width=2.2, opacity=".55"):
 
 
 def robe(c, female):
-    """A cross-collared robe from a colour spec; returns parts and defs."""
+    """A cross-collared robe from its colours; returns parts and defs."""
     parts, defs = [], []
     base, dark = c["base"], c["dark"]
     defs.append(lin_grad("cb", 0, 350, 0, 480, [(0, c.get("light", base)), (1, base)]))
@@ -1797,8 +1797,8 @@ def main(argv=None):
         write(out, "brow_%02d.svg" % i, brow_parts(BROWS[i]))
         write(out, "mouth_%02d.svg" % i, mouth_parts(MOUTHS[i]))
     for sx, table in (("m", HAIR_M1), ("f", HAIR_F1)):
-        for i, spec in enumerate(table):
-            write(out, "hair_%s1_%02d.svg" % (sx, i), hair1(dict(spec, seed=i)))
+        for i, style in enumerate(table):
+            write(out, "hair_%s1_%02d.svg" % (sx, i), hair1(dict(style, seed=i)))
     for i in range(12):
         back, front = h2_m(i)
         write(out, "hair_m2a_%02d.svg" % i, back)
