@@ -89,7 +89,8 @@ void NpcManager::IntimateAction(NpcInfo& npcInfo) {
     } else if (r <= 95) {
       return NothingHappen(a);
     } else {
-      if (PPP(a)) return;
+      // Procreation is for adults only; for anybody younger it fails like any other failed attempt.
+      if (a.Age >= EnvironmentSetting::Intimacy_minAge && PPP(a)) return;
       continue;  // a failed procreation rolls the whole family again
     }
     if ((b = ChooseTalkTarget(a))) return SayHello(a, *b);

@@ -151,6 +151,14 @@ TEST_F(Deeds, ShamingIsKeptAmongAdults) {
   EXPECT_TRUE(Kinds(adult).empty());
 }
 
+TEST_F(Deeds, AYoungActorsProcreationBandRollsAgain) {
+  NpcInfo& teen = Person(17, 0, 6, 5);
+  FillPools();
+  Random::Script({96, 100, 95});
+  sim.IntimateAction(teen);
+  EXPECT_EQ(Kinds(teen), std::vector<std::string>{"无事"});
+}
+
 TEST_F(Deeds, AYoungActorNeitherAttacksNorActsForItself) {
   NpcInfo& a = Person(15, 0, 6, 5);
   NpcInfo& foe = Person(30, 0, 6, 5);
