@@ -189,5 +189,25 @@ TEST_F(Deeds, ARollOfAHundredAfterNoPurchaseOrStudyLeavesNoTrace) {
   }
 }
 
+TEST_F(Deeds, TheAccidentBandLosesGearFromAFullBag) {
+  const struct {
+    int pieces;
+    std::vector<int> rolls;  // the band, then the accident's own draws
+    const char* kind;
+  } cases[] = {
+      {11, {95, 0}, "遗失"},  // more than ten pieces: always a loss
+      {3, {99, 0}, "奇遇"},   // else a draw: a find
+      {3, {95, 1, 2}, "遗失"},
+      {3, {95, 2}, "意外"},
+  };
+  for (const auto& c : cases) {
+    NpcInfo& a = Person(30, 0, 6, 5);
+    for (int i = 0; i < c.pieces; ++i) Knapsack::AddItem(Hero(a), 20, 1, -1);
+    Random::Script(c.rolls);
+    sim.PersonalAction(a);
+    EXPECT_EQ(Kinds(a), std::vector<std::string>{c.kind}) << c.pieces << " " << c.rolls[1];
+  }
+}
+
 }  // namespace
 }  // namespace xh::testing_sim
