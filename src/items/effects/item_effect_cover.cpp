@@ -1,9 +1,9 @@
 #include "items/effects/item_effect_cover.h"
 
 #include <cstdio>
-#include <exception>
 #include <optional>
 
+#include "core/registries/registry_error.h"
 #include "core/registries/tables.h"
 #include "items/effects/effect_string.h"
 #include "items/effects/special_attr.h"
@@ -47,7 +47,7 @@ template <class Lookup>
 std::string NameOr(Lookup lookup, std::string_view as_written) {
   try {
     return lookup()->Name;
-  } catch (const std::exception&) {
+  } catch (const RegistryError&) {
     return std::string(as_written);
   }
 }

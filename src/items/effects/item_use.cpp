@@ -11,6 +11,7 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/registries/ports.h"
+#include "core/registries/registry_error.h"
 #include "core/registries/tables.h"
 #include "core/rules/balance.h"
 #include "items/effects/effect_string.h"
@@ -39,7 +40,7 @@ struct Use {
   std::shared_ptr<NpcInfo> person;  // B's living person, or null
 };
 
-/// What an entry leaves of the use: nullopt keeps the count, Stop ends it with nothing removed.
+/// What an entry leaves of the use: Keep leaves the count, Count replaces it, Stop ends the use with nothing removed.
 struct Outcome {
   enum Kind { Keep, Count, Stop } kind = Keep;
   int count = 0;
@@ -68,7 +69,7 @@ int BaseRaceOf(int raceId) {
   // A person of an unregistered race rolls faces as base race 0, which every face list has.
   try {
     return RaceInfo::GetRace(raceId)->BaseRaceId;
-  } catch (const std::exception&) {
+  } catch (const RegistryError&) {
     return 0;
   }
 }
