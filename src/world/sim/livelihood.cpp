@@ -88,14 +88,8 @@ std::string CatalogueName(int itemid) {
   return item ? item->Name : std::string();
 }
 
-// TODO(item use): a person's own use of an item goes through the item rules' `Knapsack::HeroAUseItemForHeroB`
-// (hero, hero, id); until the bag offers it, the person keeps the item and the log says so.
-void UseOnSelf(HeroInfo& hero, int id) {
-  log::Debug("物品使用尚未接入：" + std::to_string(hero.Id) + "留下了" + std::to_string(id));
-}
+void UseOnSelf(HeroInfo& hero, int id) { Knapsack::HeroAUseItemForHeroB(hero, hero, id); }
 
-/// One transfer between two bags. Only what the giver's bag could give up reaches the taker, so a transfer
-/// never makes items; returns whether anything moved.
 /// A piece keeps its special attributes on the way.
 bool Transfer(HeroInfo& from, HeroInfo& to, int itemid, int index, int num) {
   std::string special;

@@ -139,6 +139,18 @@ TEST_F(Livelihood, WhoUsesWhatOnThemselves) {
   }
 }
 
+TEST_F(Livelihood, LevelUpBooksAreUsedOnceTheStackPaysForTheNextLevel) {
+  NpcInfo& a = Person(30, 0, 3, 6);
+  HeroInfo& hero = Hero(a);
+  hero.Level = 12;
+  sim.GetNewItem(a, hero, Knapsack::AddItem(hero, 16, 11, -1));
+  EXPECT_EQ(hero.Level, 12);
+  EXPECT_TRUE(Knapsack::JudgeHeroHaveItemOrNot(hero, 16, 11));
+  sim.GetNewItem(a, hero, Knapsack::AddItem(hero, 16, 1, -1));
+  EXPECT_EQ(hero.Level, 13);
+  EXPECT_FALSE(Knapsack::JudgeHeroHaveItemOrNot(hero, 16, 1));
+}
+
 TEST_F(Livelihood, StacksAreCappedAndTeamMembersKeepEverythingAsItIs) {
   NpcInfo& a = Person(30, 0, 3, 6);
   NpcInfo& member = Person(30, 0, 3, 6);

@@ -100,8 +100,10 @@ class SimTest : public ::testing::Test {
       c->ItemType = ItemType::Consumable;
       return c;
     };
-    t.consumables = {consumable(16, "修炼心得"), consumable(54, "金创药"), consumable(55, "续骨膏"),
-                     consumable(84, "酒"), consumable(57, "残卷")};
+    auto book = consumable(16, "修炼心得");
+    book->Effect = "exp:1";
+    t.consumables = {book, consumable(54, "金创药"), consumable(55, "续骨膏"), consumable(84, "酒"),
+                     consumable(57, "残卷")};
     const std::pair<const std::vector<int>*, EquipmentType> gear[] = {
         {&EnvironmentSetting::Equipment_head, EquipmentType::Head},
         {&EnvironmentSetting::Equipment_chest, EquipmentType::Chest},
