@@ -113,7 +113,8 @@ TEST_F(Deeds, DeedsBetweenPeopleChangeAffinityAtOnce) {
     (sim.*c.deed)(a, b);
     EXPECT_EQ(Affinity(a, b), c.change) << c.kind;
     EXPECT_EQ(Kinds(a), std::vector<std::string>{c.kind});
-    EXPECT_EQ(Kinds(b), std::vector<std::string>{c.kind});
+    ASSERT_FALSE(Kinds(b).empty());
+    EXPECT_EQ(Kinds(b).front(), c.kind);  // an attack's wound may write more after it
     EXPECT_EQ(a.sceneId, 5);
   }
   NpcInfo& a = Person(30, 0, 6, 5);
