@@ -14,6 +14,7 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/registries/tables.h"
+#include "core/rules/balance.h"
 #include "items/knapsack.h"
 #include "platform/io/random.h"
 #include "world/life/life_record.h"
