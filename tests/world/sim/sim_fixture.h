@@ -57,6 +57,9 @@ class SimTest : public ::testing::Test {
     NpcInfoListMg::Init(std::make_shared<NpcInfoList>());
     HeroInfoListMg::Init(std::make_shared<HeroInfoList>());
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
+    sim.npcHeroRelativeActionMg.Clear();
+    replayed.clear();
+    successions = 0;
     GlobalData::Data = {};
     GlobalData::Data.DataTime = "5:3";
     GlobalData::Data.sceneId = 2;
