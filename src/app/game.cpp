@@ -1,17 +1,21 @@
 #include "app/game.h"
 
+#include "core/feedback/text_hud.h"
 #include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/ports.h"
 #include "core/rules/ports.h"
 #include "core/startup/ports.h"
 #include "items/knapsack.h"
+#include "items/ports.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
 #include "world/faces/face_array.h"
+#include "world/faces/face_set.h"
 #include "world/register.h"
+#include "world/sim/condition.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -25,12 +29,40 @@ GameFolders GameFolders::Beside(const std::filesystem::path& program_file) {
   return f;
 }
 
+namespace {
+
+// The item effects reach the floating texts, the portrait rules and the simulation through ItemPorts.
+void ConnectItemPorts() {
+  ItemPorts::Toast = [](const std::string& text) {
+    if (!TextHud::Instance) return;
+    if (Object* pot = Engine::Get().Find("MessagePot"))
+      TextHud::Instance->Show(text, pot->WorldPosition(), 3, Color{1, 0, 0, 1}, TextHudType::fly_bomb);
+  };
+  ItemPorts::ChangeRaceFace = [](NpcInfo& person, int baseRaceId) {
+    ChangeRace(FaceLists::Game(), person, baseRaceId);
+  };
+  ItemPorts::RandomFace = [](int sex, int baseRaceId) -> std::optional<std::vector<int>> {
+    if (FaceSet* faces = FaceSet::GetFaceSet()) return faces->GetRandomFaceIndexs(sex, baseRaceId);
+    return std::nullopt;
+  };
+  ItemPorts::Heal = [](NpcInfo& person, int level) {
+    if (NpcManager::Instance)
+      NpcManager::Instance->Heal(person, level);
+    else
+      log::Debug("人物模拟不存在，伤势无从医治");
+  };
+  ItemPorts::WithChild = [](const NpcInfo& person) { return Condition::Parse(person.State).pregnancy != 0; };
+}
+
+}  // namespace
+
 void StartGame(Engine& engine, const GameFolders& folders) {
   static const bool registered = [] {
     RegisterCoreTypes();
     RegisterWorldTypes();
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
+    ConnectItemPorts();
     // The simulation lives on the title screen's kept object; without it the month passes over the people.
     CalendarPorts::NpcNextMonth = [] {
       if (NpcManager::Instance)

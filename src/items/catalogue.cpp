@@ -6,6 +6,7 @@
 
 #include "core/global_data.h"
 #include "core/registries/tables.h"
+#include "items/effects/effect_string.h"
 #include "items/item_kinds.h"
 #include "items/item_labels.h"
 #include "items/ports.h"
@@ -40,14 +41,15 @@ std::optional<std::string> RegisteredName(int id) {
 
 struct BookKind {
   int offset;
-  const char* title;   // the book's name is the title followed by the subject's name
-  const char* effect;  // the effect key that the book's use acts on
+  const char* title;  // the book's name is the title followed by the subject's name
+  EffectKey effect;   // the effect key that the book's use acts on
   std::optional<std::string> (*name)(int subject);
 };
 
-constexpr BookKind kSkillBook{GlobalData::SkillItemOffset, "技能书-", "skill", SkillName};
-constexpr BookKind kFateBook{GlobalData::FateItemOffset, "转职-", "fate", RegisteredName<&FateInfo::GetFate>};
-constexpr BookKind kRaceBook{GlobalData::RaceItemOffset, "改变种族-", "race", RegisteredName<&RaceInfo::GetRace>};
+constexpr BookKind kSkillBook{GlobalData::SkillItemOffset, "技能书-", EffectKey::skill, SkillName};
+constexpr BookKind kFateBook{GlobalData::FateItemOffset, "转职-", EffectKey::fate, RegisteredName<&FateInfo::GetFate>};
+constexpr BookKind kRaceBook{GlobalData::RaceItemOffset, "改变种族-", EffectKey::race,
+                             RegisteredName<&RaceInfo::GetRace>};
 constexpr const BookKind* kBooks[] = {&kSkillBook, &kFateBook, &kRaceBook};
 
 /// The book, stored in Consumables unless its id is taken; null when it cannot be named or made.
@@ -63,7 +65,7 @@ std::shared_ptr<Consumable> MakeBook(const BookKind& kind, int subject) {
   auto book = (*book_template)->Copy();
   book->Id = kind.offset + subject;
   book->Name = kind.title + *name;
-  book->Effect = fmt::format("{}:{}", kind.effect, subject);
+  book->Effect = EffectString{{EffectEntry::Of(kind.effect, subject)}}.ToString();
   if (!Catalogue().consumables.Contains(book->Id)) Catalogue().consumables.Add(book->Id, book);
   return book;
 }

@@ -106,6 +106,20 @@ class Knapsack {
   /// The first member of the player's team, in team order, who wears the piece, or null.
   static std::shared_ptr<HeroInfo> GetWeaponHeroinfoInTeam(const Weapon& weapon);
   static std::shared_ptr<HeroInfo> GetEquipmentHeroinfoInTeam(const Equipment& equipment);
+
+  /// A uses the first consumable of the id in A's bag on B (they may be one hero), outside battle: every entry
+  /// of its effect string acts in order (items/effects/item_use.cpp tells what each does) and the count the
+  /// last counting entry set is then removed from A's bag. An entry that refuses (skill known or no room, no
+  /// living person for fate, race or heal) stops the use at once: nothing is removed, earlier entries stay
+  /// done. No such consumable: nothing happens. A damaged effect string throws std::invalid_argument before
+  /// anything acts.
+  static void HeroAUseItemForHeroB(HeroInfo& heroInfoA, HeroInfo& heroInfoB, int id);
+
+  /// Rolls the instance's SpecialAttr anew from its definition's template (see items/effects/special_attr.h).
+  /// An id without a definition or a damaged template throws std::invalid_argument; either way the
+  /// instance is left as it was.
+  static void SetEquipmentSpecial(Equipment& equipment);
+  static void SetWeaponSpecial(Weapon& weapon);
 };
 
 }  // namespace xh

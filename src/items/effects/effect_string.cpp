@@ -1,0 +1,109 @@
+#include "items/effects/effect_string.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace xh {
+namespace {
+
+enum class ValueKind { None, Whole, Fraction };
+
+struct KeyInfo {
+  EffectKey key;
+  std::string_view name;
+  ValueKind kind;
+};
+
+constexpr std::array<KeyInfo, 15> kKeys = {{
+    {EffectKey::hp, "hp", ValueKind::Whole},
+    {EffectKey::mp, "mp", ValueKind::Whole},
+    {EffectKey::hpp, "hpp", ValueKind::Fraction},
+    {EffectKey::mpp, "mpp", ValueKind::Fraction},
+    {EffectKey::truehurt, "truehurt", ValueKind::Whole},
+    {EffectKey::run, "run", ValueKind::None},
+    {EffectKey::skill, "skill", ValueKind::Whole},
+    {EffectKey::exp, "exp", ValueKind::None},
+    {EffectKey::fate, "fate", ValueKind::Whole},
+    {EffectKey::race, "race", ValueKind::Whole},
+    {EffectKey::forget, "forget", ValueKind::Whole},
+    {EffectKey::heal, "heal", ValueKind::Whole},
+    {EffectKey::sex, "sex", ValueKind::None},
+    {EffectKey::character, "character", ValueKind::None},
+    {EffectKey::life, "life", ValueKind::Whole},
+}};
+
+const KeyInfo* Find(std::string_view name) {
+  for (const auto& k : kKeys)
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
+template <class T>
+bool ReadNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+[[noreturn]] void Damaged(std::string_view entry, const char* why) {
+  throw std::invalid_argument("效果词条“" + std::string(entry) + "”" + why);
+}
+
+}  // namespace
+
+std::string_view EffectKeyName(EffectKey key) {
+  for (const auto& k : kKeys)
+    if (k.key == key) return k.name;
+  return {};
+}
+
+EffectEntry EffectEntry::Of(EffectKey key, int value) {
+  EffectEntry e;
+  e.key = key;
+  e.name = std::string(EffectKeyName(key));
+  e.value = std::to_string(value);
+  e.whole = value;
+  return e;
+}
+
+std::string EffectEntry::ToString() const { return has_value ? name + ":" + value : name; }
+
+EffectString EffectString::Parse(std::string_view text) {
+  EffectString out;
+  if (text.empty()) return out;
+  for (;;) {
+    const size_t hash = text.find('#');
+    const std::string_view entry = text.substr(0, hash);
+    EffectEntry e;
+    const size_t colon = entry.find(':');
+    e.name = std::string(entry.substr(0, colon));
+    // A value may itself hold ':' (no key reads such a value); only the first field is the key.
+    e.has_value = colon != std::string_view::npos;
+    if (e.has_value) e.value = std::string(entry.substr(colon + 1));
+    if (const KeyInfo* info = Find(e.name)) {
+      e.key = info->key;
+      if (info->kind == ValueKind::Whole && !ReadNumber(std::string_view(e.value), e.whole))
+        Damaged(entry, "的数值不是整数");
+      if (info->kind == ValueKind::Fraction &&
+          (!ReadNumber(std::string_view(e.value), e.fraction) || !std::isfinite(e.fraction)))
+        Damaged(entry, "的数值不是小数");
+      if (e.key == EffectKey::life && e.whole < 0) Damaged(entry, "的年数是负数");
+    }
+    out.entries.push_back(std::move(e));
+    if (hash == std::string_view::npos) return out;
+    text.remove_prefix(hash + 1);
+  }
+}
+
+std::string EffectString::ToString() const {
+  std::string out;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i) out += '#';
+    out += entries[i].ToString();
+  }
+  return out;
+}
+
+}  // namespace xh
