@@ -143,7 +143,10 @@ void NpcManager::Next() {
       PersonalAction(npc);
   }
 
-  // Pass 3: affinities past their thresholds become relations.
+  RelationPass();
+}
+
+void NpcManager::RelationPass() {
   for (const auto& relation : NpcRelativeNet::GetNpcRelatives()) {
     const auto pa = NpcInfoListMg::GetNpcInfo(relation->npcAId);
     const auto pb = NpcInfoListMg::GetNpcInfo(relation->npcBId);

@@ -57,6 +57,9 @@ class NpcManager : public Component {
 
   // The clock.
   void Next();
+  /// The monthly tick's last step: affinities past their thresholds become marriages, friendships and feuds,
+  /// or approaches to the player character.
+  void RelationPass();
   void NextYear();
   void Init();
   static void Random_Shuffle(People& npcs);
