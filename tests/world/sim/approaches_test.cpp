@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
-using ApproachesTest = SimTest;
+using ApproachesTest = ClockFixture;
 
 TEST_F(ApproachesTest, EachPersonsWordsReplayInTurnInTheOrderOfTheirFirstApproach) {
   NpcInfo& x = Person(10, 30);
@@ -61,4 +61,4 @@ TEST(ApproachWords, TheCasesFollowTheTable) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

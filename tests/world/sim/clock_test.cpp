@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
 // The monthly tick's deeds belong to each person's month; these worlds are kept to the player's team, the
 // young and the dead, who do no deed, so that the tick's own steps show.
-class MonthlyTickTest : public SimTest {
+class MonthlyTickTest : public ClockFixture {
  protected:
   void Tick(const char* date) {
     GlobalData::Data.DataTime = date;
@@ -170,4 +170,4 @@ TEST(SortByAge, PeopleOfOneAgeEndInTheOrderOfTheQuicksortNotOfAStableSort) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 #include "world/sim/condition.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
 TEST(Condition, ReadsBackWhatItWritesAndRefusesDamagedText) {
@@ -19,7 +19,7 @@ TEST(Condition, ReadsBackWhatItWritesAndRefusesDamagedText) {
     EXPECT_THROW(Condition::Parse(damaged), std::invalid_argument) << damaged;
 }
 
-using ConditionTest = SimTest;
+using ConditionTest = ClockFixture;
 
 TEST_F(ConditionTest, TheMonthlyCountdownRelievesOneWoundAtATime) {
   struct Case {
@@ -106,10 +106,10 @@ TEST_F(ConditionTest, ThePlayersPeopleAreNeverWounded) {
   EXPECT_FALSE(entries[0].idB);
 }
 
-class ConceptionTest : public SimTest {
+class ConceptionTest : public ClockFixture {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
+    ClockFixture::SetUp();
     husband = &Person(1, 30, 0);
     wife = &Person(2, 25, 1);
     Relation(1, 2, 9000, RelationKind::couple);
@@ -197,4 +197,4 @@ TEST_F(ConceptionTest, ASpouseWhoIsThePlayerIsAskedInstead) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
-class DeathTest : public SimTest {
+class DeathTest : public ClockFixture {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
+    ClockFixture::SetUp();
     player = &Person(1, 30);
     member = &Person(2, 25, 1, 1, 2);
     Person(3, 40);
@@ -110,4 +110,4 @@ TEST_F(DeathTest, TheBombRollsOnceAMonthAndTakesOnlyTheFirstEntry) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
-using RelationPassTest = SimTest;
+using RelationPassTest = ClockFixture;
 
 TEST_F(RelationPassTest, AffinityPastItsThresholdChangesTheKind) {
   struct Case {
@@ -125,4 +125,4 @@ TEST_F(RelationPassTest, ThePlayerIsAskedOnlyInTheSameSceneAndOnALowRoll) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "sim_fixture.h"
+#include "clock_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
-using RelationsTest = SimTest;
+using RelationsTest = ClockFixture;
 
 TEST_F(RelationsTest, EachChangeOfKindIsWrittenIntoBothRecords) {
   struct Case {
@@ -56,10 +56,10 @@ TEST_F(RelationsTest, ASparIsRewardedWithABookEachBeforeTheFight) {
   EXPECT_EQ(CountOf(Hero(1), 16), 1) << "the player's book waits in the bag";
 }
 
-class IntimacyTest : public SimTest {
+class IntimacyTest : public ClockFixture {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
+    ClockFixture::SetUp();
     player = &Person(1, 30, 0);
     woman = &Person(2, 25, 1);
     woman->sceneId = 9;
@@ -168,4 +168,4 @@ TEST_F(RelationsTest, TheInvitationGathersFamilyAndFriendsAtHomeButNoEnemies) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

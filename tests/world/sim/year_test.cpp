@@ -4,18 +4,18 @@
 #include <map>
 #include <stdexcept>
 
+#include "clock_fixture.h"
 #include "core/rules/balance.h"
-#include "sim_fixture.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 namespace {
 
 // Every fate holds at least its 15, so the year's end makes nobody new unless a case removes some; fate 1 holds
 // 60 people of the ages 16 to 75, id 100 + age.
-class YearTest : public SimTest {
+class YearTest : public ClockFixture {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
+    ClockFixture::SetUp();
     int id = 1000;
     for (const auto& [fate, scene] : EnvironmentSetting::FateToPot)
       if (fate != 1)
@@ -110,7 +110,7 @@ TEST_F(YearTest, AFateShortOfPeopleIsRefilledWithSixteenYearOldsAtItsSeat) {
   }
 }
 
-using EmptyWorldTest = SimTest;
+using EmptyWorldTest = ClockFixture;
 
 TEST_F(EmptyWorldTest, AnEmptyWorldIsRefilledWithBaseRaceZeroEverywhere) {
   sim.NextYear();
@@ -125,4 +125,4 @@ TEST_F(EmptyWorldTest, AnEmptyWorldIsRefilledWithBaseRaceZeroEverywhere) {
 }
 
 }  // namespace
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock

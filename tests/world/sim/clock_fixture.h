@@ -21,7 +21,7 @@
 #include "world/ports.h"
 #include "world/sim/npc_manager.h"
 
-namespace xh::testing_sim {
+namespace xh::testing_clock {
 
 inline std::shared_ptr<ItemArray> SimItems() {
   auto table = std::make_shared<ItemArray>();
@@ -39,7 +39,7 @@ inline std::shared_ptr<ItemArray> SimItems() {
   return table;
 }
 
-class SimTest : public ::testing::Test {
+class ClockFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Random::Seed(1);
@@ -156,4 +156,4 @@ class SimTest : public ::testing::Test {
   std::vector<Replay> replayed;
 };
 
-}  // namespace xh::testing_sim
+}  // namespace xh::testing_clock
