@@ -1,6 +1,7 @@
 // A small world for the simulation's tests: four base races (and race 4, whose base race 9 the game does not
-// know), an item table with the level book, the bomb, the charm against lightning and the races' remains, and
-// helpers to place people with their heroes and relations. The date is 5:3 and the player stands at 2:4.
+// know), five talents for new people to draw from, an item table with the level book, the bomb, the charm against
+// lightning and the races' remains, and helpers to place people with their heroes and relations. The date is 5:3 and
+// the player stands at 2:4.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
+#include "core/registries/ports.h"
 #include "core/registries/tables.h"
 #include "core/rules/balance.h"
 #include "items/knapsack.h"
@@ -50,10 +52,20 @@ class ClockFixture : public ::testing::Test {
       auto race = std::make_shared<Race>();
       race->RaceId = id;
       race->BaseRaceId = base;
+      race->SourceRaceId1 = race->SourceRaceId2 = -1;
       race->Lifetime = 80;
       races->Races.push_back(race);
     }
     RaceInfo::Init(races);
+    auto talents = std::make_shared<TalentInfoList>();
+    for (int id = 1; id <= 5; ++id) {
+      auto talent = std::make_shared<TalentInfo>();
+      talent->Id = id;
+      talent->Name = "天赋" + std::to_string(id);
+      talents->TalentInfos.push_back(talent);
+    }
+    TalentInfoListMg::Init(talents);
+    RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return static_cast<int>(faces.size()); };
     NpcInfoListMg::Init(std::make_shared<NpcInfoList>());
     HeroInfoListMg::Init(std::make_shared<HeroInfoList>());
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
@@ -73,6 +85,7 @@ class ClockFixture : public ::testing::Test {
     Random::ClearScript();
     WorldPorts::OpenSuccession = nullptr;
     WorldPorts::ReplayApproach = nullptr;
+    RegistryPorts::FaceValue = nullptr;
   }
 
   /// A living person with a hero of the same id, born in month 7 (so nobody ages in month 3), at scene 1:1.

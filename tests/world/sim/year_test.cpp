@@ -76,6 +76,9 @@ TEST_F(YearTest, ThePlayerCharacterStruckAtTheYearsEndWaitsForTheHeir) {
   NpcInfo& player = *NpcInfoListMg::GetNpcInfo(175);
   EXPECT_TRUE(player.Die);
   EXPECT_EQ(successions, 1);
+  // Nobody else of this world is left to act in the month that follows.
+  for (const auto& p : NpcInfoListMg::GetAllNpcs())
+    if (p->Id != 2) p->Die = true;
   GlobalData::Data.DataTime = "6:1";
   sim.Next();
   EXPECT_TRUE(NpcInfoListMg::GetNpcInfo(175));
