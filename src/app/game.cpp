@@ -4,15 +4,19 @@
 #include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/ports.h"
+#include "core/rules/ports.h"
 #include "core/startup/ports.h"
 #include "items/knapsack.h"
 #include "items/ports.h"
+#include "platform/io/log.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
 #include "world/faces/face_array.h"
 #include "world/faces/face_set.h"
 #include "world/register.h"
+#include "world/sim/condition.h"
+#include "world/sim/npc_manager.h"
 
 namespace xh {
 
@@ -27,7 +31,7 @@ GameFolders GameFolders::Beside(const std::filesystem::path& program_file) {
 
 namespace {
 
-// The simulation's Heal and condition string join ItemPorts when the simulation is built.
+// The item effects reach the floating texts, the portrait rules and the simulation through ItemPorts.
 void ConnectItemPorts() {
   ItemPorts::Toast = [](const std::string& text) {
     if (!TextHud::Instance) return;
@@ -41,6 +45,13 @@ void ConnectItemPorts() {
     if (FaceSet* faces = FaceSet::GetFaceSet()) return faces->GetRandomFaceIndexs(sex, baseRaceId);
     return std::nullopt;
   };
+  ItemPorts::Heal = [](NpcInfo& person, int level) {
+    if (NpcManager::Instance)
+      NpcManager::Instance->Heal(person, level);
+    else
+      log::Debug("人物模拟不存在，伤势无从医治");
+  };
+  ItemPorts::WithChild = [](const NpcInfo& person) { return Condition::Parse(person.State).pregnancy != 0; };
 }
 
 }  // namespace
@@ -52,6 +63,19 @@ void StartGame(Engine& engine, const GameFolders& folders) {
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();
+    // The simulation lives on the title screen's kept object; without it the month passes over the people.
+    CalendarPorts::NpcNextMonth = [] {
+      if (NpcManager::Instance)
+        NpcManager::Instance->Next();
+      else
+        log::Debug("人物模拟不存在，本月无人度日");
+    };
+    CalendarPorts::NpcNextYear = [] {
+      if (NpcManager::Instance)
+        NpcManager::Instance->NextYear();
+      else
+        log::Debug("人物模拟不存在，年末不清点人口");
+    };
     return true;
   }();
   (void)registered;

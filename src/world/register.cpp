@@ -4,6 +4,7 @@
 #include "world/faces/face_set.h"
 #include "world/faces/portrait_gallery.h"
 #include "world/life/experience_panel.h"
+#include "world/sim/npc_manager.h"
 
 namespace xh {
 
@@ -12,6 +13,7 @@ void RegisterWorldTypes() {
   TypeRegistry::Register<FacePanel>("FacePanel");
   TypeRegistry::Register<ExperiencePanel>("ExperiencePanel");
   TypeRegistry::Register<PortraitGallery>("PortraitGallery");
+  TypeRegistry::Register<NpcManager>("NpcManager");
 }
 
 }  // namespace xh

@@ -5,9 +5,12 @@
 // it through `NpcManager::Instance`. It saves nothing itself: what it changes lives in the registries and Data.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records/hero.h"
@@ -23,6 +26,10 @@ namespace xh {
 /// scene screen's person panel after the monthly world update.
 class NpcHeroRelativeActionMg {
  public:
+  /// The approach words; a word's place here is the case the person panel replays (`WorldPorts::ReplayApproach`).
+  static constexpr std::array<std::string_view, 7> ApproachWords{"亲近", "羞辱", "切磋", "袭击", "结交", "结婚", "PPP"};
+  static std::optional<int> ApproachOfWord(std::string_view word);
+
   std::map<int, std::vector<std::string>> RelativeActions;
   std::vector<int> NpcIds;
   int Npc_index = 0;
@@ -31,7 +38,7 @@ class NpcHeroRelativeActionMg {
   void AddRelationMg(const NpcInfo& npcInfo, const std::string& action);
   void Clear();
   bool IsOver() const;
-  /// Replays at most one approach through the person panel.
+  /// Replays at most one approach through the person panel; a word that is no approach replays nothing.
   void ExecuteRelation();
 };
 
@@ -44,11 +51,16 @@ class NpcManager : public Component {
   People Temp_NpcList, Temp_TalkList, Temp_PlayList, Temp_FuckList;
   NpcHeroRelativeActionMg npcHeroRelativeActionMg;
 
+  /// The first copy becomes `Instance` and outlives screen loads; any later copy removes its own object.
   void Awake() override;
+  void Start() override;
   static void Describe(TypeBuilder<NpcManager>& t);
 
   // The clock.
   void Next();
+  /// The monthly tick's last step: affinities past their thresholds become marriages, friendships and feuds,
+  /// or approaches to the player character.
+  void RelationPass();
   void NextYear();
   void Init();
   static void Random_Shuffle(People& npcs);
@@ -106,9 +118,17 @@ class NpcManager : public Component {
   void Heal(NpcInfo& npcInfo, int value);
   void GetHurt(NpcInfo& npcInfo);
   bool PPP(NpcInfo& npcInfo);
+  /// Does nothing for a person already dead.
   void Die(NpcInfo& npcInfo);
   void LeaveTeam(NpcInfo& npcInfo);
   bool Bomb(NpcInfo& npcInfo);
+  /// The dead player character: the monthly tick leaves the person and the hero (bag and skills) in the
+  /// registries while the id stands first in `Data.Heros`, for the succession to hand over. Once the heir has
+  /// taken that place, the next monthly tick clears the old records away, or the succession does at once
+  /// with `ClearAwayDead`.
+  static bool WaitsForHeir(const NpcInfo& npcInfo);
+  /// Removes a dead person from the living and the hero registry; the person stays among everybody.
+  static void ClearAwayDead(const NpcInfo& npcInfo);
 
   // Relations.
   void MakeMarry(NpcInfo& npcInfoA, NpcInfo& npcInfoB);

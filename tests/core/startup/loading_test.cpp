@@ -24,9 +24,17 @@ namespace {
 
 using testing::Replaced;
 
+/// The title screen also starts the people's simulation, a component of a later folder; this stands in for it.
+struct SimulationStandIn : Component {
+  static void Describe(TypeBuilder<SimulationStandIn>&) {}
+};
+
 class LoadingTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { RegisterCoreTypes(); }
+  static void SetUpTestSuite() {
+    RegisterCoreTypes();
+    if (!TypeRegistry::Find("NpcManager")) TypeRegistry::Register<SimulationStandIn>("NpcManager");
+  }
   LoadingTest() {
     Time::SetClock([this] { return now; });
     Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
