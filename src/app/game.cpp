@@ -56,8 +56,8 @@ void ConnectItemPorts() {
 
 }  // namespace
 
-void StartGame(Engine& engine, const GameFolders& folders) {
-  static const bool registered = [] {
+void ConnectGame() {
+  static const bool connected = [] {
     RegisterCoreTypes();
     RegisterWorldTypes();
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
@@ -78,7 +78,11 @@ void StartGame(Engine& engine, const GameFolders& folders) {
     };
     return true;
   }();
-  (void)registered;
+  (void)connected;
+}
+
+void StartGame(Engine& engine, const GameFolders& folders) {
+  ConnectGame();
   GlobalData::SetFolders(folders.user, folders.shipped);
   Resources::SetRoot(folders.program);
   Layouts::SetFolder(folders.Assets() / "layouts");

@@ -19,7 +19,10 @@ struct GameFolders {
   static GameFolders Beside(const std::filesystem::path& program_file);
 };
 
-/// Registers every component type (once) and opens the title screen.
+/// Registers every component type and connects the folders' hooks, once.
+void ConnectGame();
+
+/// Connects the game (once) and opens the title screen.
 void StartGame(Engine& engine, const GameFolders& folders);
 
 }  // namespace xh
