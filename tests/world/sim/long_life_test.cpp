@@ -58,6 +58,23 @@ SavedWorld Save() {
           json::Write(*HeroInfoListMg::GetSaveData()), json::Write(GlobalData::Data)};
 }
 
+/// Empty for equal texts; otherwise where they part, with a little of each from there (the texts run to
+/// megabytes, too long for a failure message).
+std::string Difference(const std::string& a, const std::string& b) {
+  if (a == b) return {};
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  const size_t from = at < 80 ? 0 : at - 80;
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", parting at byte " +
+         std::to_string(at) + ":\n  " + a.substr(from, 200) + "\n  " + b.substr(from, 200);
+}
+
+#define EXPECT_SAME(a, b)                      \
+  do {                                         \
+    const std::string parting = Difference(a, b); \
+    EXPECT_TRUE(parting.empty()) << #b << ": " << parting; \
+  } while (false)
+
 /// What happened over a run.
 struct Tally {
   int marriages = 0;      // couple records seen at a year's end, summed over the years
@@ -173,6 +190,11 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
   const Tally t = Live(sim, kYears);
   if (HasFailure()) return;
   EXPECT_EQ(t.errorLines, 0) << "first at " << t.errorMonth << ": " << t.firstError;
+  RecordProperty("couple_years", t.marriages);
+  RecordProperty("feud_years", t.feuds);
+  RecordProperty("born", t.bornInRun);
+  RecordProperty("dead", t.dead);
+  RecordProperty("living", static_cast<int>(NpcInfoListMg::GetAllNpcs().size()));
 
   // The world was lived in: couples, feuds, births and deaths all happened.
   EXPECT_GT(t.marriages, 0);
@@ -185,7 +207,7 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
   const auto names = LifeRecordNames::Game();
   const int startMonths = Months(GameDate::Parse(start));
   const int nowMonths = Months(GameDate::Parse(GlobalData::Data.DataTime));
-  int rendered = 0;
+  int rendered = 0, adultEvents = 0;
   for (const auto& p : NpcInfoListMg::GetAllNpcsIncludeDie()) {
     const auto entries = Entries(*p);
     int endMonths = nowMonths;  // the age stops at death
@@ -199,6 +221,7 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
       ASSERT_TRUE(kind.has_value()) << e.kind;
       if (*kind == LifeKind::Marriage || *kind == LifeKind::Procreation || *kind == LifeKind::Pregnancy ||
           *kind == LifeKind::ChildBorn || *kind == LifeKind::Forced) {
+        ++adultEvents;
         const int when = Months(GameDate::Parse(e.date));
         ASSERT_GE(when, startMonths);
         // The age then is at most the age at the record's end less the whole years between.
@@ -213,13 +236,15 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
     }
   }
   EXPECT_GT(rendered, 0);
+  EXPECT_GT(adultEvents, 0) << "no record tells of a marriage or a child";
+  RecordProperty("adult_events", adultEvents);
 
   // The saved state reads back as written.
   const SavedWorld first = Save();
-  EXPECT_EQ(json::Write(json::Read<NpcInfoList>(first.npcs, "npcs")), first.npcs);
-  EXPECT_EQ(json::Write(json::Read<NpcRelativeList>(first.relatives, "relatives")), first.relatives);
-  EXPECT_EQ(json::Write(json::Read<HeroInfoList>(first.heroes, "heroes")), first.heroes);
-  EXPECT_EQ(json::Write(json::Read<Data>(first.data, "data")), first.data);
+  EXPECT_SAME(first.npcs, json::Write(json::Read<NpcInfoList>(first.npcs, "npcs")));
+  EXPECT_SAME(first.relatives, json::Write(json::Read<NpcRelativeList>(first.relatives, "relatives")));
+  EXPECT_SAME(first.heroes, json::Write(json::Read<HeroInfoList>(first.heroes, "heroes")));
+  EXPECT_SAME(first.data, json::Write(json::Read<Data>(first.data, "data")));
 
   // The same seed from scratch gives the same world, byte for byte.
   NpcManager again;
@@ -227,12 +252,10 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
   if (HasFatalFailure()) return;
   Live(again, kYears);
   const SavedWorld second = Save();
-  EXPECT_EQ(second.data, first.data);
-  EXPECT_EQ(second.heroes, first.heroes);
-  EXPECT_EQ(second.relatives.size(), first.relatives.size());
-  EXPECT_TRUE(second.relatives == first.relatives);
-  EXPECT_EQ(second.npcs.size(), first.npcs.size());
-  EXPECT_TRUE(second.npcs == first.npcs);
+  EXPECT_SAME(first.data, second.data);
+  EXPECT_SAME(first.heroes, second.heroes);
+  EXPECT_SAME(first.relatives, second.relatives);
+  EXPECT_SAME(first.npcs, second.npcs);
 }
 
 }  // namespace
