@@ -4,11 +4,11 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "app/game.h"
@@ -69,19 +69,19 @@ std::string Difference(const std::string& a, const std::string& b) {
          std::to_string(at) + ":\n  " + a.substr(from, 200) + "\n  " + b.substr(from, 200);
 }
 
-#define EXPECT_SAME(a, b)                      \
-  do {                                         \
-    const std::string parting = Difference(a, b); \
+#define EXPECT_SAME(a, b)                                  \
+  do {                                                     \
+    const std::string parting = Difference(a, b);          \
     EXPECT_TRUE(parting.empty()) << #b << ": " << parting; \
   } while (false)
 
 /// What happened over a run.
 struct Tally {
-  int marriages = 0;      // couple records seen at a year's end, summed over the years
-  int feuds = 0;          // enemy records seen at a year's end, summed over the years
-  int bornInRun = 0;      // people registered after the first month with a birth entry
+  int marriages = 0;  // couple records seen at a year's end, summed over the years
+  int feuds = 0;      // enemy records seen at a year's end, summed over the years
+  int bornInRun = 0;  // people registered after the first month with a birth entry
   int dead = 0;
-  int errorLines = 0;     // error lines of the log during the run
+  int errorLines = 0;  // error lines of the log during the run
   std::string firstError;
   std::string errorMonth;  // the date at the first error line or escaping exception
 };
@@ -136,6 +136,9 @@ class LongLifeTest : public ::testing::Test {
       } catch (const std::exception& e) {
         ADD_FAILURE() << "month " << m << " (" << GlobalData::Data.DataTime << "): " << e.what();
         return t;
+      } catch (...) {
+        ADD_FAILURE() << "month " << m << " (" << GlobalData::Data.DataTime << "): an error that is no exception";
+        return t;
       }
       for (; seen < logLines_.size(); ++seen)
         if (logLines_[seen].starts_with("error:") && t.errorLines++ == 0) {
@@ -152,7 +155,8 @@ class LongLifeTest : public ::testing::Test {
     EXPECT_EQ(Engine::ErrorCount(), engineErrors);
     for (const auto& p : NpcInfoListMg::GetAllNpcsIncludeDie()) {
       if (p->Die) ++t.dead;
-      if (!first.contains(p->Id) && p->Experience.find(std::string(KindWord(LifeKind::Birth)) + ",") != std::string::npos)
+      if (!first.contains(p->Id) &&
+          p->Experience.find(std::string(KindWord(LifeKind::Birth)) + ",") != std::string::npos)
         ++t.bornInRun;
     }
     return t;
@@ -226,7 +230,8 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
         ASSERT_GE(when, startMonths);
         // The age then is at most the age at the record's end less the whole years between.
         const int mostAgeThen = p->Age - (endMonths - when) / 12;
-        EXPECT_GE(mostAgeThen, EnvironmentSetting::Intimacy_minAge) << p->Id << " aged " << p->Age << ": " << e.ToString();
+        EXPECT_GE(mostAgeThen, EnvironmentSetting::Intimacy_minAge)
+            << p->Id << " aged " << p->Age << ": " << e.ToString();
       }
     }
     const std::string text = ExperienceCoverTool::ExperienceToString(p->Experience, names);
@@ -250,7 +255,8 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
   NpcManager again;
   NewWorld(again, 1);
   if (HasFatalFailure()) return;
-  Live(again, kYears);
+  const Tally t2 = Live(again, kYears);
+  EXPECT_EQ(t2.errorLines, 0) << "first at " << t2.errorMonth << ": " << t2.firstError;
   const SavedWorld second = Save();
   EXPECT_SAME(first.data, second.data);
   EXPECT_SAME(first.heroes, second.heroes);
