@@ -1,10 +1,13 @@
-// The relation network. A world of a hundred years holds some forty thousand relations, and the simulation asks
-// for pairs every month, so the list that is saved is read through two indexes kept beside it: the first record
-// of each unordered pair, and each person's records in list order. Records are only ever appended, which keeps
-// both indexes in list order without sorting.
+// The relation network. A world of a hundred years holds some forty thousand relations, most of them between
+// people long dead, and the simulation asks for pairs every month, so the list that is saved is read through two
+// indexes kept beside it: the first record of each unordered pair, and each person's places in the list, in list
+// order. Records are only ever appended, which keeps both indexes in list order without sorting. Whatever the
+// monthly tick asks starts from the living and their own records, so its cost follows the living, not the
+// history.
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "core/registries/people.h"
 #include "core/registries/registry_rows.h"
@@ -22,19 +25,23 @@ uint64_t PairKey(int a, int b) {
 struct Network {
   std::shared_ptr<NpcRelativeList> list = std::make_shared<NpcRelativeList>();
   std::unordered_map<uint64_t, std::shared_ptr<NpcRelative>> firstOfPair;
-  std::unordered_map<int, NpcRelativeNet::Relations> ofPerson;
+  std::unordered_map<int, std::vector<size_t>> placesOf;  // each person's records as places in the list
 
-  void Index(const std::shared_ptr<NpcRelative>& r) {
+  /// Indexes the record at `place`, the list's last so far.
+  void Index(size_t place) {
+    const auto& r = list->NpcRelatives[place];
     firstOfPair.emplace(PairKey(r->npcAId, r->npcBId), r);  // a later duplicate of a pair stays unindexed
-    ofPerson[r->npcAId].push_back(r);
-    if (r->npcBId != r->npcAId) ofPerson[r->npcBId].push_back(r);
+    placesOf[r->npcAId].push_back(place);
+    if (r->npcBId != r->npcAId) placesOf[r->npcBId].push_back(place);
   }
 
-  const NpcRelativeNet::Relations& Of(int npcid) const {
-    static const NpcRelativeNet::Relations none;
-    auto it = ofPerson.find(npcid);
-    return it == ofPerson.end() ? none : it->second;
+  const std::vector<size_t>& PlacesOf(int npcid) const {
+    static const std::vector<size_t> none;
+    auto it = placesOf.find(npcid);
+    return it == placesOf.end() ? none : it->second;
   }
+
+  const NpcRelative& At(size_t place) const { return *list->NpcRelatives[place]; }
 };
 
 Network& Net() {
@@ -49,9 +56,10 @@ bool BothLiving(const NpcRelative& r) {
 
 template <class Keep>
 NpcRelativeNet::Relations RelationsOf(int npcid, Keep keep) {
+  const Network& net = Net();
   NpcRelativeNet::Relations out;
-  for (const auto& r : Net().Of(npcid))
-    if (keep(*r)) out.push_back(r);
+  for (size_t place : net.PlacesOf(npcid))
+    if (keep(net.At(place))) out.push_back(net.list->NpcRelatives[place]);
   return out;
 }
 
@@ -69,7 +77,7 @@ void NpcRelativeNet::Init(std::shared_ptr<NpcRelativeList> npcRelativeList) {
   for (size_t i = 0; i < rows.size(); ++i)
     if (!rows[i]) throw RegistryError(RowName("NpcRelatives", i) + ": empty row");
   net.list = std::move(npcRelativeList);
-  for (const auto& r : net.list->NpcRelatives) net.Index(r);
+  for (size_t place = 0; place < net.list->NpcRelatives.size(); ++place) net.Index(place);
 }
 
 std::shared_ptr<NpcRelativeList> NpcRelativeNet::GetSaveData() { return Net().list; }
@@ -82,7 +90,7 @@ std::shared_ptr<NpcRelative> NpcRelativeNet::GetNpcRelative(int npcAid, int npcB
   r->npcAId = npcAid;
   r->npcBId = npcBid;
   net.list->NpcRelatives.push_back(r);
-  net.Index(r);
+  net.Index(net.list->NpcRelatives.size() - 1);
   return r;
 }
 
@@ -98,21 +106,36 @@ void NpcRelativeNet::SetRelation(int npcAid, int npcBid, RelationKind relationKi
 }
 
 std::shared_ptr<NpcRelative> NpcRelativeNet::GetCouple(int npcid) {
-  for (const auto& r : Net().Of(npcid))
-    if (r->relation == RelationKind::couple) return r;
+  const Network& net = Net();
+  for (size_t place : net.PlacesOf(npcid))
+    if (net.At(place).relation == RelationKind::couple) return net.list->NpcRelatives[place];
   return nullptr;
 }
 
 NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives() {
+  // Each living pair's record is found once, from its first person, and the places put back in list order,
+  // the order the monthly tick walks and draws in.
+  const Network& net = Net();
+  const auto& living = NpcInfoListMg::GetAllNpcsDic();
+  std::vector<size_t> places;
+  living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
+    for (size_t place : net.PlacesOf(id)) {
+      const NpcRelative& r = net.At(place);
+      if (r.npcAId == id && living.Contains(r.npcBId)) places.push_back(place);
+    }
+  });
+  std::sort(places.begin(), places.end());
   Relations out;
-  for (const auto& r : Net().list->NpcRelatives)
-    if (BothLiving(*r)) out.push_back(r);
+  out.reserve(places.size());
+  for (size_t place : places) out.push_back(net.list->NpcRelatives[place]);
   return out;
 }
 
 NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives(int npcid) { return RelationsOf(npcid, BothLiving); }
 
-NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelativesIncludeDie(int npcid) { return Net().Of(npcid); }
+NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelativesIncludeDie(int npcid) {
+  return RelationsOf(npcid, [](const NpcRelative&) { return true; });
+}
 
 NpcRelativeNet::Relations NpcRelativeNet::GetFriends(int npcid) { return OfKind(npcid, RelationKind::friend_); }
 
