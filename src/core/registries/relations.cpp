@@ -5,7 +5,9 @@
 // monthly tick asks starts from the living and their own records, so its cost follows the living, not the
 // history.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -47,11 +49,6 @@ struct Network {
 Network& Net() {
   static Network net;
   return net;
-}
-
-bool BothLiving(const NpcRelative& r) {
-  const auto& living = NpcInfoListMg::GetAllNpcsDic();
-  return living.Contains(r.npcAId) && living.Contains(r.npcBId);
 }
 
 template <class Keep>
@@ -113,25 +110,55 @@ std::shared_ptr<NpcRelative> NpcRelativeNet::GetCouple(int npcid) {
 }
 
 NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives() {
-  // Each living pair's record is found once, from its first person, and the places put back in list order,
-  // the order the monthly tick walks and draws in.
+  // Each living pair's record is found once, from its first person, and comes back in list order, the order
+  // the monthly tick walks and draws in.
   const Network& net = Net();
   const auto& living = NpcInfoListMg::GetAllNpcsDic();
-  std::vector<size_t> places;
+  // The living ids span one lifetime of births, so a flag for each id of the span is cheaper than hashing.
+  int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+  living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
+    low = std::min(low, id);
+    high = std::max(high, id);
+  });
+  if (low > high) return {};
+  std::vector<char> lives(size_t(int64_t(high) - low + 1));
+  living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) { lives[size_t(int64_t(id) - low)] = 1; });
+  auto isLiving = [&](int id) { return id >= low && id <= high && lives[size_t(int64_t(id) - low)]; };
+  // The places are marked in a bit set from the first one found, which spans the relations made since the
+  // oldest living person's first: reading it back gives list order without sorting.
+  const size_t end = net.list->NpcRelatives.size();
+  size_t first = end;
+  living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
+    const auto& places = net.PlacesOf(id);
+    if (!places.empty()) first = std::min(first, places.front());
+  });
+  if (first == end) return {};
+  std::vector<uint64_t> marks((end - first + 63) / 64);
+  size_t count = 0;
   living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
     for (size_t place : net.PlacesOf(id)) {
       const NpcRelative& r = net.At(place);
-      if (r.npcAId == id && living.Contains(r.npcBId)) places.push_back(place);
+      if (r.npcAId == id && isLiving(r.npcBId)) {
+        marks[(place - first) / 64] |= uint64_t(1) << ((place - first) % 64);
+        ++count;
+      }
     }
   });
-  std::sort(places.begin(), places.end());
   Relations out;
-  out.reserve(places.size());
-  for (size_t place : places) out.push_back(net.list->NpcRelatives[place]);
+  out.reserve(count);
+  for (size_t w = 0; w < marks.size(); ++w)
+    for (uint64_t bits = marks[w]; bits; bits &= bits - 1)
+      out.push_back(net.list->NpcRelatives[first + w * 64 + size_t(std::countr_zero(bits))]);
   return out;
 }
 
-NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives(int npcid) { return RelationsOf(npcid, BothLiving); }
+NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives(int npcid) {
+  // Every record of the list names the person, so only the other one's life is in question.
+  const auto& living = NpcInfoListMg::GetAllNpcsDic();
+  if (!living.Contains(npcid)) return {};
+  return RelationsOf(npcid,
+                     [&](const NpcRelative& r) { return living.Contains(r.npcAId == npcid ? r.npcBId : r.npcAId); });
+}
 
 NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelativesIncludeDie(int npcid) {
   return RelationsOf(npcid, [](const NpcRelative&) { return true; });
