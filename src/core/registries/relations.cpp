@@ -27,18 +27,25 @@ uint64_t PairKey(int a, int b) {
 struct Network {
   std::shared_ptr<NpcRelativeList> list = std::make_shared<NpcRelativeList>();
   std::unordered_map<uint64_t, std::shared_ptr<NpcRelative>> firstOfPair;
-  std::unordered_map<int, std::vector<size_t>> placesOf;  // each person's records as places in the list
+  /// One of a person's records: its place in the list and the other person, so that asking who of them lives
+  /// needs no visit to the record itself.
+  struct Place {
+    size_t at;
+    int other;
+    bool first;  // the person is the record's `npcAId`
+  };
+  std::unordered_map<int, std::vector<Place>> placesOf;
 
   /// Indexes the record at `place`, the list's last so far.
   void Index(size_t place) {
     const auto& r = list->NpcRelatives[place];
     firstOfPair.emplace(PairKey(r->npcAId, r->npcBId), r);  // a later duplicate of a pair stays unindexed
-    placesOf[r->npcAId].push_back(place);
-    if (r->npcBId != r->npcAId) placesOf[r->npcBId].push_back(place);
+    placesOf[r->npcAId].push_back({place, r->npcBId, true});
+    if (r->npcBId != r->npcAId) placesOf[r->npcBId].push_back({place, r->npcAId, false});
   }
 
-  const std::vector<size_t>& PlacesOf(int npcid) const {
-    static const std::vector<size_t> none;
+  const std::vector<Place>& PlacesOf(int npcid) const {
+    static const std::vector<Place> none;
     auto it = placesOf.find(npcid);
     return it == placesOf.end() ? none : it->second;
   }
@@ -55,13 +62,13 @@ template <class Keep>
 NpcRelativeNet::Relations RelationsOf(int npcid, Keep keep) {
   const Network& net = Net();
   NpcRelativeNet::Relations out;
-  for (size_t place : net.PlacesOf(npcid))
-    if (keep(net.At(place))) out.push_back(net.list->NpcRelatives[place]);
+  for (const auto& place : net.PlacesOf(npcid))
+    if (keep(place)) out.push_back(net.list->NpcRelatives[place.at]);
   return out;
 }
 
 NpcRelativeNet::Relations OfKind(int npcid, RelationKind kind) {
-  return RelationsOf(npcid, [&](const NpcRelative& r) { return r.relation == kind; });
+  return RelationsOf(npcid, [&](const Network::Place& p) { return Net().At(p.at).relation == kind; });
 }
 
 }  // namespace
@@ -104,8 +111,8 @@ void NpcRelativeNet::SetRelation(int npcAid, int npcBid, RelationKind relationKi
 
 std::shared_ptr<NpcRelative> NpcRelativeNet::GetCouple(int npcid) {
   const Network& net = Net();
-  for (size_t place : net.PlacesOf(npcid))
-    if (net.At(place).relation == RelationKind::couple) return net.list->NpcRelatives[place];
+  for (const auto& place : net.PlacesOf(npcid))
+    if (net.At(place.at).relation == RelationKind::couple) return net.list->NpcRelatives[place.at];
   return nullptr;
 }
 
@@ -130,16 +137,15 @@ NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives() {
   size_t first = end;
   living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
     const auto& places = net.PlacesOf(id);
-    if (!places.empty()) first = std::min(first, places.front());
+    if (!places.empty()) first = std::min(first, places.front().at);
   });
   if (first == end) return {};
   std::vector<uint64_t> marks((end - first + 63) / 64);
   size_t count = 0;
   living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
-    for (size_t place : net.PlacesOf(id)) {
-      const NpcRelative& r = net.At(place);
-      if (r.npcAId == id && isLiving(r.npcBId)) {
-        marks[(place - first) / 64] |= uint64_t(1) << ((place - first) % 64);
+    for (const auto& place : net.PlacesOf(id)) {
+      if (place.first && isLiving(place.other)) {
+        marks[(place.at - first) / 64] |= uint64_t(1) << ((place.at - first) % 64);
         ++count;
       }
     }
@@ -156,12 +162,11 @@ NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives(int npcid) {
   // Every record of the list names the person, so only the other one's life is in question.
   const auto& living = NpcInfoListMg::GetAllNpcsDic();
   if (!living.Contains(npcid)) return {};
-  return RelationsOf(npcid,
-                     [&](const NpcRelative& r) { return living.Contains(r.npcAId == npcid ? r.npcBId : r.npcAId); });
+  return RelationsOf(npcid, [&](const Network::Place& p) { return living.Contains(p.other); });
 }
 
 NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelativesIncludeDie(int npcid) {
-  return RelationsOf(npcid, [](const NpcRelative&) { return true; });
+  return RelationsOf(npcid, [](const Network::Place&) { return true; });
 }
 
 NpcRelativeNet::Relations NpcRelativeNet::GetFriends(int npcid) { return OfKind(npcid, RelationKind::friend_); }
