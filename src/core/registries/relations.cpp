@@ -121,16 +121,22 @@ NpcRelativeNet::Relations NpcRelativeNet::GetNpcRelatives() {
   // the monthly tick walks and draws in.
   const Network& net = Net();
   const auto& living = NpcInfoListMg::GetAllNpcsDic();
-  // The living ids span one lifetime of births, so a flag for each id of the span is cheaper than hashing.
+  // The living ids span about one lifetime of births, so a flag for each id of the span is cheaper than
+  // hashing; ids loaded from elsewhere that lie too far apart are hashed.
   int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
   living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) {
     low = std::min(low, id);
     high = std::max(high, id);
   });
   if (low > high) return {};
-  std::vector<char> lives(size_t(int64_t(high) - low + 1));
-  living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) { lives[size_t(int64_t(id) - low)] = 1; });
-  auto isLiving = [&](int id) { return id >= low && id <= high && lives[size_t(int64_t(id) - low)]; };
+  const int64_t span = int64_t(high) - low + 1;
+  const bool flagged = span <= (int64_t(1) << 20);
+  std::vector<char> lives(flagged ? size_t(span) : 0);
+  if (flagged) living.ForEach([&](int id, const std::shared_ptr<NpcInfo>&) { lives[size_t(int64_t(id) - low)] = 1; });
+  auto isLiving = [&](int id) {
+    if (!flagged) return living.Contains(id);
+    return id >= low && id <= high && lives[size_t(int64_t(id) - low)];
+  };
   // The places are marked in a bit set from the first one found, which spans the relations made since the
   // oldest living person's first: reading it back gives list order without sorting.
   const size_t end = net.list->NpcRelatives.size();

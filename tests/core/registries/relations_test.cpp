@@ -165,5 +165,16 @@ TEST_F(Relations, TheLivingPairsComeInListOrder) {
   }
 }
 
+TEST_F(Relations, LivingIdsFarApartStillFindTheirPairs) {
+  auto people = std::make_shared<NpcInfoList>();
+  people->NpcInfos = {Person(INT_MIN), Person(0), Person(INT_MAX), Person(5, true)};
+  NpcInfoListMg::Init(people);
+  auto list = std::make_shared<NpcRelativeList>();
+  list->NpcRelatives = {Rel(INT_MAX, INT_MIN), Rel(0, 5), Rel(0, INT_MAX), Rel(INT_MIN, 0)};
+  NpcRelativeNet::Init(list);
+  const auto& r = list->NpcRelatives;
+  EXPECT_EQ(NpcRelativeNet::GetNpcRelatives(), (NpcRelativeNet::Relations{r[0], r[2], r[3]}));
+}
+
 }  // namespace
 }  // namespace xh
