@@ -212,6 +212,11 @@ TEST(ExperienceCoverTool, OnlyAVisitAsTheNewestEntryIsFollowedUp) {
       {"寻仇,1:2,3:4,5:6#", Latest{{"寻仇", "5:6"}}},
       {"寻仇,1:1,1:1,5:6#寒暄,1:2,3:4,6:5#", std::nullopt},
       {"寻仇#", std::nullopt},
+      // The newest entry is the piece before the last '#', whatever trails it or stands before it.
+      {"寻亲,1:2,3:4,5:8#寒暄,1:2", Latest{{"寻亲", "5:8"}}},
+      {"#寻仇,1:2,3:4,5:6#", Latest{{"寻仇", "5:6"}}},
+      {"寻仇,1:2,3:4,5:6##", std::nullopt},
+      {"#", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ExperienceCoverTool::GetLatestExperience(c.record), c.latest) << c.record;
 }

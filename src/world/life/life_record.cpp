@@ -233,9 +233,12 @@ std::string ExperienceCoverTool::Split(std::string_view experience, int num) {
 }
 
 std::optional<std::array<std::string, 2>> ExperienceCoverTool::GetLatestExperience(std::string_view experience) {
-  const auto pieces = Pieces(experience, '#');
-  if (pieces.size() < 2) return std::nullopt;
-  const auto fields = Pieces(pieces[pieces.size() - 2], ',');
+  // Asked of everyone every month, so it reads back from the end only: the piece before the last '#'.
+  const size_t last = experience.rfind('#');
+  if (last == std::string_view::npos) return std::nullopt;
+  const size_t before = last == 0 ? std::string_view::npos : experience.rfind('#', last - 1);
+  const size_t begin = before == std::string_view::npos ? 0 : before + 1;
+  const auto fields = Pieces(experience.substr(begin, last - begin), ',');
   if (fields.size() < 4) return std::nullopt;
   if (fields[0] != KindWord(LifeKind::RevengeVisit) && fields[0] != KindWord(LifeKind::FriendlyVisit))
     return std::nullopt;

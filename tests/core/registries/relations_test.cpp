@@ -135,5 +135,46 @@ TEST_F(Relations, TheIndexesAnswerAsAWalkOfTheList) {
   }
 }
 
+// The living pairs come in list order, the order the monthly tick walks and draws in, however the list
+// interleaves them with the dead, with people never registered, and with records that name a person second.
+TEST_F(Relations, TheLivingPairsComeInListOrder) {
+  std::mt19937 gen(7);
+  auto id = [&] { return int(gen() % 14) - 2; };  // -2..-1 and 10..11 are never registered
+  auto people = std::make_shared<NpcInfoList>();
+  for (int i = 0; i < 10; ++i) people->NpcInfos.push_back(Person(i, i % 4 == 3));
+  NpcInfoListMg::Init(people);
+  auto list = std::make_shared<NpcRelativeList>();
+  for (int i = 0; i < 40; ++i) list->NpcRelatives.push_back(Rel(id(), id(), i));
+  NpcRelativeNet::Init(list);
+  const auto& all = list->NpcRelatives;
+  auto lives = [](int p) { return NpcInfoListMg::GetNpcInfo(p) != nullptr; };
+  auto walk = [&](auto keep) {
+    NpcRelativeNet::Relations out;
+    for (const auto& r : all)
+      if (lives(r->npcAId) && lives(r->npcBId) && keep(*r)) out.push_back(r);
+    return out;
+  };
+  for (int round = 0; round < 200; ++round) {
+    NpcRelativeNet::SetRelatValue(id(), id(), 1);
+    if (round % 40 == 39) NpcInfoListMg::RemoveNpcinfoFrom_nodie(*Person(round / 40 * 2));
+    ASSERT_EQ(NpcRelativeNet::GetNpcRelatives(), walk([](const NpcRelative&) { return true; })) << round;
+    const int p = id();
+    ASSERT_EQ(NpcRelativeNet::GetNpcRelatives(p),
+              walk([p](const NpcRelative& r) { return r.npcAId == p || r.npcBId == p; }))
+        << round << ": " << p;
+  }
+}
+
+TEST_F(Relations, LivingIdsFarApartStillFindTheirPairs) {
+  auto people = std::make_shared<NpcInfoList>();
+  people->NpcInfos = {Person(INT_MIN), Person(0), Person(INT_MAX), Person(5, true)};
+  NpcInfoListMg::Init(people);
+  auto list = std::make_shared<NpcRelativeList>();
+  list->NpcRelatives = {Rel(INT_MAX, INT_MIN), Rel(0, 5), Rel(0, INT_MAX), Rel(INT_MIN, 0)};
+  NpcRelativeNet::Init(list);
+  const auto& r = list->NpcRelatives;
+  EXPECT_EQ(NpcRelativeNet::GetNpcRelatives(), (NpcRelativeNet::Relations{r[0], r[2], r[3]}));
+}
+
 }  // namespace
 }  // namespace xh
