@@ -2,6 +2,7 @@
 // game, aged by running its months; each measured step is one more month of the same world.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -81,10 +82,16 @@ void MonthChange(benchmark::State& state, int years, bool full) {
   auto& world = worlds[{years, full}];
   if (!world) world = std::make_unique<World>(years, full);
   NpcManager::Instance = &world->sim;
-  for (auto _ : state) NextMonth(world->sim);
-  state.counters["living"] = double(World::Living());
-  state.counters["per_person_us"] = benchmark::Counter(
-      double(World::Living()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto begun = std::chrono::steady_clock::now();
+    NextMonth(world->sim);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  }
+  const double living = double(World::Living());
+  state.counters["living"] = living;
+  // Microseconds of a month per living person: what must not grow much with the world's age.
+  state.counters["us_per_person"] = seconds * 1e6 / double(state.iterations()) / living;
 }
 
 BENCHMARK_CAPTURE(MonthChange, world_10_years, 10, false)->Unit(benchmark::kMillisecond)->Iterations(60);
