@@ -81,15 +81,15 @@ TEST_F(LifeRecordTest, EveryKindIsWrittenAndRendered) {
       {LifeKind::Loss, {}, "玉佩*1", "遗失,10:3,2:4,7:,玉佩*1#", "林青意外遗失了玉佩*1"},
       {LifeKind::Theft, 9, "桂花糕:3", "偷窃,10:3,2:4,7:9,桂花糕:3#", "林青偷取了沈月华的桂花糕*3"},
       {LifeKind::TheftCaught, 9, "桂花糕:3", "偷窃被发现,10:3,2:4,7:9,桂花糕:3#", "林青尝试偷窃沈月华，但是被发现了~"},
-      {LifeKind::Procreation, 9, {}, "繁衍,10:3,2:4,7:9#", "林青和沈月华一起学习了嘤语"},
+      {LifeKind::Procreation, 9, {}, "繁衍,10:3,2:4,7:9#", "林青和沈月华商量着要个孩子"},
       {LifeKind::Death, {}, {}, "死亡,10:3,2:4,7:#", "林青死了"},
       {LifeKind::Lightning, {}, {}, "被雷劈了,10:3,2:4,7:#", "林青不小心被雷劈了"},
       {LifeKind::PlayerHeals, {}, {}, "主角治疗,10:3,2:4,7:#", "在林青的帮助下，治疗了身上的伤势"},
       {LifeKind::Birth, {}, {}, "出生,10:3,2:4,7:#", "林青出生了"},
       {LifeKind::ChildBorn, 9, "12", "孩子出生,10:3,2:4,7:9,12#", "林青和沈月华的孩子出生了，取名为林小满"},
       {LifeKind::Childhood, {}, {}, "年幼,10:3,2:4,7:#", "接受八年义务教育中..."},
-      {LifeKind::Pregnancy, 9, {}, "怀孕,10:3,2:4,7:9#", "林青的嘤语学习取得了显著成果！"},
-      {LifeKind::Forced, 9, {}, "欺辱,10:3,2:4,7:9#", "林青强迫沈月华学习了嘤语"},
+      {LifeKind::Pregnancy, 9, {}, "怀孕,10:3,2:4,7:9#", "林青有喜了！"},
+      {LifeKind::Shaming, 9, {}, "欺辱,10:3,2:4,7:9#", "林青当众羞辱了沈月华一番"},
   };
   ASSERT_EQ(std::size(cases), size_t(kLifeKindCount));
   for (const auto& c : cases) {

@@ -52,7 +52,7 @@ enum class LifeKind {
   ChildBorn,      // 孩子出生: extra is the child's id
   Childhood,      // 年幼
   Pregnancy,      // 怀孕
-  Forced,         // 欺辱
+  Shaming,        // 欺辱
 };
 inline constexpr int kLifeKindCount = 33;
 

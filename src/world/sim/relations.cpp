@@ -73,7 +73,7 @@ void NpcManager::Fuck(NpcInfo& npcInfoA, NpcInfo& npcInfoB, bool accept) {
   // Adults only: with anyone younger nothing happens and nothing is written.
   if (npcInfoA.Age < EnvironmentSetting::Intimacy_minAge || npcInfoB.Age < EnvironmentSetting::Intimacy_minAge) return;
   AppendExperience(npcInfoA, npcInfoB,
-                   LifeEntry::Now(accept ? LifeKind::Procreation : LifeKind::Forced, npcInfoA.sceneId,
+                   LifeEntry::Now(accept ? LifeKind::Procreation : LifeKind::Shaming, npcInfoA.sceneId,
                                   npcInfoA.scenePotId, npcInfoA.Id, npcInfoB.Id));
   if (npcInfoA.Sex == npcInfoB.Sex) return;
   NpcInfo* woman = npcInfoA.Sex == 1 ? &npcInfoA : npcInfoB.Sex == 1 ? &npcInfoB : nullptr;

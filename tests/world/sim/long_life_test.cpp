@@ -224,7 +224,7 @@ TEST_F(LongLifeTest, TwoHundredYearsOfTheShippedWorld) {
       const auto kind = KindOfWord(e.kind);
       ASSERT_TRUE(kind.has_value()) << e.kind;
       if (*kind == LifeKind::Marriage || *kind == LifeKind::Procreation || *kind == LifeKind::Pregnancy ||
-          *kind == LifeKind::ChildBorn || *kind == LifeKind::Forced) {
+          *kind == LifeKind::ChildBorn || *kind == LifeKind::Shaming) {
         ++adultEvents;
         const int when = Months(GameDate::Parse(e.date));
         ASSERT_GE(when, startMonths);

@@ -101,12 +101,12 @@ TEST_F(IntimacyTest, APregnancyBeginsOnlyOnALowRollForAWomanWhoCanConceive) {
   }
 }
 
-TEST_F(IntimacyTest, ForcedIntimacyIsRecordedAsSuchAndSameSexEndsAfterTheRecord) {
+TEST_F(IntimacyTest, AnUnwillingOneIsRecordedAsShamingAndSameSexEndsAfterTheRecord) {
   NpcInfo& man = Person(3, 30, 0);
   ExpectRolls({50});
   sim.Fuck(*woman, *player, false);
   EXPECT_EQ(Kinds(*player)[0], "欺辱");
-  EXPECT_EQ(Entries(*player)[0].idA, 2) << "the first person forces the second";
+  EXPECT_EQ(Entries(*player)[0].idA, 2) << "the first person shames the second";
   EXPECT_EQ(woman->State, "0#0#0#0");
   sim.Fuck(*player, man, true);
   ExpectAllRollsTaken();
