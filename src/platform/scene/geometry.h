@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace xh {
 
@@ -38,6 +40,20 @@ struct Color {
 
   static Color Hex(uint32_t rgb, float alpha = 1) {
     return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+  }
+  /// "#rrggbb" or "#rrggbbaa"; anything else is none.
+  static std::optional<Color> FromHex(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    uint32_t v = 0;
+    for (char c : text.substr(1)) {
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+      if (d < 0) return std::nullopt;
+      v = v << 4 | uint32_t(d);
+    }
+    return text.size() == 7 ? Hex(v) : Hex(v >> 8, float(v & 0xff) / 255.f);
   }
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   friend Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

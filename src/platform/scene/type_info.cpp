@@ -86,13 +86,9 @@ void ParseValue(std::string_view text, Vec2& out) {
 }
 void ParseValue(std::string_view text, Color& out) {
   text = Trim(text);
-  if (text.size() != 7 && text.size() != 9) throw BindError("“" + std::string(text) + "”不是 #rrggbb 颜色");
-  if (text[0] != '#') throw BindError("“" + std::string(text) + "”不是 #rrggbb 颜色");
-  uint32_t v = 0;
-  auto [p, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), v, 16);
-  if (ec != std::errc() || p != text.data() + text.size())
-    throw BindError("“" + std::string(text) + "”不是 #rrggbb 颜色");
-  out = text.size() == 7 ? Color::Hex(v) : Color::Hex(v >> 8, float(v & 0xff) / 255.f);
+  const auto c = Color::FromHex(text);
+  if (!c) throw BindError("“" + std::string(text) + "”不是 #rrggbb 颜色");
+  out = *c;
 }
 
 }  // namespace detail

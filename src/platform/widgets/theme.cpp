@@ -40,29 +40,10 @@ Store& TheStore() {
   return store;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<Color> ParseHex(std::string_view s) {
-  if (s.size() != 7 && s.size() != 9) return std::nullopt;
-  uint32_t v = 0;
-  for (size_t i = 1; i < s.size(); ++i) {
-    const int d = HexDigit(s[i]);
-    if (d < 0) return std::nullopt;
-    v = v << 4 | uint32_t(d);
-  }
-  if (s.size() == 7) return Color::Hex(v);
-  return Color::Hex(v >> 8, float(v & 0xff) / 255.f);
-}
-
 }  // namespace
 
 std::optional<Color> Theme::Find(std::string_view name) {
-  if (!name.empty() && name[0] == '#') return ParseHex(name);
+  if (!name.empty() && name[0] == '#') return Color::FromHex(name);
   const auto& colors = TheStore().colors;
   auto it = colors.find(name);
   if (it == colors.end()) return std::nullopt;
