@@ -1,6 +1,6 @@
 #include "app/game.h"
 
-#include "core/feedback/text_hud.h"
+#include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/ports.h"
@@ -14,6 +14,8 @@
 #include "platform/widgets/layout.h"
 #include "world/faces/face_array.h"
 #include "world/faces/face_set.h"
+#include "story/register.h"
+#include "ui/register.h"
 #include "world/register.h"
 #include "world/sim/condition.h"
 #include "world/sim/npc_manager.h"
@@ -33,11 +35,7 @@ namespace {
 
 // The item effects reach the floating texts, the portrait rules and the simulation through ItemPorts.
 void ConnectItemPorts() {
-  ItemPorts::Toast = [](const std::string& text) {
-    if (!TextHud::Instance) return;
-    if (Object* pot = Engine::Get().Find("MessagePot"))
-      TextHud::Instance->Show(text, pot->WorldPosition(), 3, Color{1, 0, 0, 1}, TextHudType::fly_bomb);
-  };
+  ItemPorts::Toast = [](const std::string& text) { Toast(text, "red", TextHudType::fly_bomb); };
   ItemPorts::ChangeRaceFace = [](NpcInfo& person, int baseRaceId) {
     ChangeRace(FaceLists::Game(), person, baseRaceId);
   };
@@ -60,6 +58,8 @@ void ConnectGame() {
   static const bool connected = [] {
     RegisterCoreTypes();
     RegisterWorldTypes();
+    RegisterStoryTypes();
+    RegisterUiTypes();
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();

@@ -4,6 +4,7 @@
 #include "core/feedback/particles.h"
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
+#include "core/message_panel.h"
 #include "core/place_caption.h"
 #include "core/rules/calendar.h"
 #include "core/startup/loading.h"
@@ -26,6 +27,7 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<LoginPanel>("LoginPanel");
   TypeRegistry::Register<PlaceCaption>("PlaceCaption");
   TypeRegistry::Register<DataTimeMg>("DataTimeMg");
+  TypeRegistry::Register<MessagePanel>("MessagePanel");
 }
 
 }  // namespace xh

@@ -64,10 +64,10 @@ void MonthSteps() {
 
 void DataTimeMg::Start() { Engine::Get().DontDestroyOnLoad(object()); }
 
-void DataTimeMg::SpendActionValue(int cost) {
+bool DataTimeMg::SpendActionValue(int cost) {
   Data& d = GlobalData::Data;
   d.ActionValue = Saturate(int64_t(d.ActionValue) - cost);
-  if (d.ActionValue > 0) return;
+  if (d.ActionValue > 0) return false;
 
   const GameDate today = GameDate::Parse(d.DataTime);
   const GameDate next = today.NextMonth();
@@ -75,6 +75,7 @@ void DataTimeMg::SpendActionValue(int cost) {
   if (next.year != today.year) DataTimeUpdate_year();
   d.DataTime = next.ToString();
   StartRoutine(DataTimeUpdate_mouth());
+  return true;
 }
 
 void DataTimeMg::DataTimeUpdate_year() {

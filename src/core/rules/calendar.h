@@ -18,8 +18,9 @@ class DataTimeMg : public Component {
 
   /// Spends action points. When they reach 0 or less, 100 are added once, so a deficit carries over (5 points and a
   /// cost of 30 leave 75), and the month turns; one call turns at most one month. The update's own steps have run
-  /// when this returns; only the fade goes on over the next frames.
-  void SpendActionValue(int cost);
+  /// when this returns; only the fade goes on over the next frames. Answers whether the month turned, so that the
+  /// scene screen, which the update has just redrawn, does not enter its point a second time.
+  bool SpendActionValue(int cost);
   /// The yearly step: the NPC simulation's yearly tick, then luck rolled anew (1, 2 or 3).
   void DataTimeUpdate_year();
   /// The monthly world update, fade included.

@@ -1,6 +1,6 @@
 #include "world/faces/face_panel.h"
 
-#include "core/feedback/text_hud.h"
+#include "core/feedback/toast.h"
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
 #include "world/game_links.h"
@@ -132,9 +132,7 @@ void FacePanel::Set() {
 }
 
 void FacePanel::OnClick_OkBtn() {
-  if (TextHud::Instance)
-    if (Object* pot = Engine::Get().Find("MessagePot"))
-      TextHud::Instance->Show(std::string(kSuccess), pot->WorldPosition(), 1, Color{1, 0, 0, 1}, TextHudType::fly);
+  Toast(kSuccess, "red", TextHudType::fly);
   Set();
   DonDisplay();
   if (WorldPorts::StoryLoad) {

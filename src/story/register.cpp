@@ -1,0 +1,12 @@
+#include "story/register.h"
+
+#include "platform/scene/type_info.h"
+
+namespace xh {
+
+void RegisterStoryTypes() {
+  // The story engine.
+  // The scene screen and world travel.
+}
+
+}  // namespace xh
