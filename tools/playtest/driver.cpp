@@ -10,6 +10,7 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/calendar.h"
+#include "platform/io/files.h"
 #include "platform/io/json.h"
 #include "platform/io/random.h"
 #include "platform/scene/time.h"
@@ -44,6 +45,17 @@ double Number(const std::string& s, const char* what) {
 
 void Need(const Command& c, size_t n, const char* usage) {
   if (c.args.size() < n) throw CommandError(std::string("用法：") + usage);
+}
+
+/// What the Save button writes: the record, and the lists of the three saved registries.
+Json SavedState() {
+  const auto saved = [](const auto& value) { return Json::parse(json::Write(value)); };
+  Json state = Json::object();
+  state["Data"] = saved(GlobalData::Data);
+  state["NpcInfos"] = saved(NpcInfoListMg::GetSaveData()->NpcInfos);
+  state["HeroinfoList"] = saved(HeroInfoListMg::GetSaveData()->HeroinfoList);
+  state["NpcRelatives"] = saved(NpcRelativeNet::GetSaveData()->NpcRelatives);
+  return state;
 }
 
 Vec2 Center(Object& o) { return o.WorldRect().Center(); }
@@ -245,13 +257,24 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     const std::string want = unquote(c.args[0]);
     if (shown_text(want)) throw CommandError("显示了“" + want + "”");
   };
-  commands_["state"] = [](const Command&, Result& r) {
-    // As the settings tab saves them: the record, and the lists of the three saved registries.
-    const auto saved = [](const auto& value) { return Json::parse(json::Write(value)); };
-    r.extra["Data"] = saved(GlobalData::Data);
-    r.extra["NpcInfos"] = saved(NpcInfoListMg::GetSaveData()->NpcInfos);
-    r.extra["HeroinfoList"] = saved(HeroInfoListMg::GetSaveData()->HeroinfoList);
-    r.extra["NpcRelatives"] = saved(NpcRelativeNet::GetSaveData()->NpcRelatives);
+  commands_["state"] = [=](const Command& c, Result& r) {
+    const Json state = SavedState();
+    for (const auto& [key, value] : state.items()) r.extra[key] = value;
+    if (!c.args.empty()) WriteText(unquote(c.args[0]), state.dump(1));
+  };
+  commands_["same-state"] = [=](const Command& c, Result& r) {
+    Need(c, 1, "same-state FILE");
+    const std::string file = unquote(c.args[0]);
+    const std::optional<std::string> text = ReadText(file);
+    if (!text) throw CommandError("读不到 " + file);
+    const Json before = Json::parse(*text, nullptr, false);
+    if (before.is_discarded()) throw CommandError(file + " 不是 JSON");
+    const Json now = SavedState();
+    const Json diff = Json::diff(before, now);
+    if (!diff.empty()) {
+      r.extra["diff"] = diff.size() > 20 ? Json(std::vector<Json>(diff.begin(), diff.begin() + 20)) : diff;
+      throw CommandError("与 " + file + " 有 " + std::to_string(diff.size()) + " 处不同");
+    }
   };
   commands_["months"] = [this](const Command& c, Result& r) {
     Need(c, 1, "months N");
