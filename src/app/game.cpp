@@ -12,10 +12,11 @@
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
+#include "story/register.h"
+#include "ui/ports.h"
+#include "ui/register.h"
 #include "world/faces/face_array.h"
 #include "world/faces/face_set.h"
-#include "story/register.h"
-#include "ui/register.h"
 #include "world/register.h"
 #include "world/sim/condition.h"
 #include "world/sim/npc_manager.h"
@@ -63,6 +64,7 @@ void ConnectGame() {
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();
+    ConnectUiPorts();
     // The simulation lives on the title screen's kept object; without it the month passes over the people.
     CalendarPorts::NpcNextMonth = [] {
       if (NpcManager::Instance)
