@@ -35,9 +35,11 @@ void OtherPanel::OnClick_NextMouth() {
     log::Warn("没有日历，月份无从推进");
     return;
   }
-  // The bar comes back with the screen that the month change leaves behind.
+  // Hidden while the month turns, so that nothing in the month's steps can press it a second time; it must come
+  // back afterwards, or the main screen would be left without a way to let time pass.
   DonDisplay();
   DataTimeMg::Instance->SpendActionValue(100);
+  Display();
 }
 
 void OtherPanel::OnClick_OverScene() {
