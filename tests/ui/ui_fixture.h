@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,8 +39,9 @@ class UiFixture : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path shipped = XINHUO_SHIPPED_DATA;
     ASSERT_TRUE(std::filesystem::exists(shipped / "Config.txt")) << shipped;
-    user_ = std::filesystem::temp_directory_path() / ("xinhuo-ui-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    user_ = std::filesystem::temp_directory_path() / ("xinhuo-ui-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(user_);
     std::filesystem::copy(shipped, user_, std::filesystem::copy_options::recursive);
 
