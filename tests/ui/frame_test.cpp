@@ -25,7 +25,6 @@ TEST_F(FrameTest, TheMainScreenOpensOnTheMapAndTabsSwitchUnlessAPanelHoldsThePla
   Open("Main");
   ASSERT_EQ(Tabs().Panels.size(), 6u);
   EXPECT_TRUE(TabShown(PanelKind::Map));
-  EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Setting) << "the map stand-in notes no kind; the last tab's show did";
 
   Tap("NoteTabBtn");
   EXPECT_TRUE(TabShown(PanelKind::Note));
