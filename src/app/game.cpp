@@ -13,6 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
 #include "story/register.h"
+#include "ui/ports.h"
 #include "ui/register.h"
 #include "world/faces/face_array.h"
 #include "world/faces/face_set.h"
@@ -63,6 +64,7 @@ void ConnectGame() {
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();
+    ConnectUiPorts();
     // The simulation lives on the title screen's kept object; without it the month passes over the people.
     CalendarPorts::NpcNextMonth = [] {
       if (NpcManager::Instance)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/global_data.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -11,11 +12,13 @@ void MessagePanel::Describe(TypeBuilder<MessagePanel>& t) { t.Ref("messageList",
 void MessagePanel::Awake() {
   if (!Instance) Instance = Handle<MessagePanel>(this);
   messageList->SetText(GlobalData::messageList);
+  ShowTextInScroll(*messageList);
 }
 
 void MessagePanel::AddMessage(std::string_view message) {
   std::string text = std::string(message) + "\n" + messageList->text();
   messageList->SetText(text);
+  ShowTextInScroll(*messageList);
   GlobalData::messageList = std::move(text);
 }
 

@@ -5,7 +5,6 @@
 #include "core/feedback/sounds.h"
 #include "core/feedback/text_hud.h"
 #include "core/message_panel.h"
-#include "core/place_caption.h"
 #include "core/rules/calendar.h"
 #include "core/startup/loading.h"
 #include "core/startup/login_panel.h"
@@ -25,7 +24,6 @@ void RegisterCoreTypes() {
   TypeRegistry::Register<ParticleObj>("ParticleObj");
   TypeRegistry::Register<Loading>("Loading");
   TypeRegistry::Register<LoginPanel>("LoginPanel");
-  TypeRegistry::Register<PlaceCaption>("PlaceCaption");
   TypeRegistry::Register<DataTimeMg>("DataTimeMg");
   TypeRegistry::Register<MessagePanel>("MessagePanel");
 }

@@ -1,9 +1,34 @@
 #include "ui/register.h"
 
+#include "core/main_panel_base.h"
 #include "platform/scene/type_info.h"
+#include "ui/creation/origin_panel.h"
+#include "ui/creation/people_list_panel.h"
+#include "ui/frame/main_ctrl.h"
+#include "ui/frame/other_panel.h"
+#include "ui/frame/settings_panel.h"
 
 namespace xh {
 
-void RegisterUiTypes() {}
+void RegisterUiTypes() {
+  // The plain panel: a tab slot that later panels fill keeps its place in the switcher's list with it.
+  auto plain = std::make_unique<TypeInfo>();
+  plain->name = "Main_PanelBase";
+  plain->make = [] { return std::make_unique<Main_PanelBase>(); };
+  TypeBuilder<Main_PanelBase> builder(*plain);
+  Main_PanelBase::DescribeBase(builder);
+  TypeRegistry::Add(std::move(plain));
+
+  // The tab frame.
+  TypeRegistry::Register<MainCtrl>("MainCtrl");
+  TypeRegistry::Register<Main_NotePanel>("Main_NotePanel");
+  TypeRegistry::Register<Main_SettingPanel>("Main_SettingPanel");
+  TypeRegistry::Register<OtherPanel>("OtherPanel");
+  TypeRegistry::Register<Mian_TimeSilder>("Mian_TimeSilder");
+  // Who the player character is.
+  TypeRegistry::Register<OriginPanel>("OriginPanel");
+  TypeRegistry::Register<HeritPanel>("HeritPanel");
+  TypeRegistry::Register<DieRolePanel>("DieRolePanel");
+}
 
 }  // namespace xh

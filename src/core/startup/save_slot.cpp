@@ -1,5 +1,8 @@
 #include "core/startup/save_slot.h"
 
+#include "core/global_data.h"
+#include "core/registries/heroes.h"
+#include "core/registries/people.h"
 #include "core/startup/data_checks.h"
 #include "platform/io/save_store.h"
 
@@ -43,6 +46,20 @@ SavedSlot SavedSlot::Read(const SaveStore& store, std::string_view index, const 
     throw SlotFault(first.file(), WithoutSource(first.what(), first.file()));
   }
   return slot;
+}
+
+void SavedSlot::Write(SaveStore& store, std::string_view index) {
+  const std::string n(index);
+  const xh::Data& data = GlobalData::Data;
+  std::string name;
+  if (!data.Heros.empty())
+    if (const auto hero = HeroInfoListMg::GetHeroInfo(data.Heros.front())) name = hero->Name;
+  store.SetMany({{"PlayerName" + n, json::Write(name)},
+                 {"PlayerData" + n, json::Write(data.DataTime)},
+                 {"MyNpcs" + n, json::Write(*NpcInfoListMg::GetSaveData())},
+                 {"MyNpcRelatives" + n, json::Write(*NpcRelativeNet::GetSaveData())},
+                 {"MyHeros" + n, json::Write(*HeroInfoListMg::GetSaveData())},
+                 {"MyData" + n, json::Write(data)}});
 }
 
 }  // namespace xh

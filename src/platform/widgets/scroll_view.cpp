@@ -178,4 +178,10 @@ void ScrollView::SyncBar() {
   }
 }
 
+void ShowTextInScroll(Text& text) {
+  Object& o = text.object();
+  o.SetSize({o.placement().size.x, text.PreferredSize(o.LocalRect().w).y});
+  if (auto* view = o.GetComponentInParent<ScrollView>()) view->SetNormalizedPosition({0, 1});
+}
+
 }  // namespace xh

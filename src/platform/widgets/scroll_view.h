@@ -6,6 +6,7 @@
 #include "platform/scene/input.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
 
 namespace xh {
 
@@ -41,5 +42,8 @@ class ScrollView : public Graphic, public DragHandler, public ScrollHandler {
   void Moved();
   const ScrollBar* linked_bar_ = nullptr;  // the bar whose changes this view follows
 };
+
+/// Makes a text as tall as its lines, so that the scroll view around it reaches the last one, and shows its top.
+void ShowTextInScroll(Text& text);
 
 }  // namespace xh

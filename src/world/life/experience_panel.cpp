@@ -20,10 +20,7 @@ void ExperiencePanel::Init(NpcInfo& npcInfo) {
   Text& text = *content;
   text.SetText(ExperienceCoverTool::ExperienceToString(npcInfo.Experience, Names ? *Names : LifeRecordNames::Game()));
   // The text is as tall as its lines, so that the scroll view around it can reach the oldest one.
-  Object& o = text.object();
-  const float width = o.LocalRect().w;
-  o.SetSize({o.placement().size.x, text.PreferredSize(width).y});
-  if (auto* view = o.GetComponentInParent<ScrollView>()) view->SetNormalizedPosition({0, 1});
+  ShowTextInScroll(text);
 }
 
 void ExperiencePanel::DontDisplay() {

@@ -1,0 +1,194 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "core/message_panel.h"
+#include "core/rules/law.h"
+#include "core/startup/save_slot.h"
+#include "platform/widgets/slider.h"
+#include "ui/frame/main_ctrl.h"
+#include "ui/frame/other_panel.h"
+#include "ui/frame/settings_panel.h"
+#include "ui_fixture.h"
+
+namespace xh::testing_ui {
+namespace {
+
+class FrameTest : public UiFixture {
+ protected:
+  MainCtrl& Tabs() { return *MainCtrl::Instance; }
+  bool TabShown(PanelKind kind) { return Tabs().Panels[static_cast<int>(kind)]->object().shown(); }
+  Main_SettingPanel& Settings() {
+    return static_cast<Main_SettingPanel&>(*Tabs().Panels[static_cast<int>(PanelKind::Setting)]);
+  }
+};
+
+TEST_F(FrameTest, TheMainScreenOpensOnTheMapAndTabsSwitchUnlessAPanelHoldsThePlayer) {
+  Open("Main");
+  ASSERT_EQ(Tabs().Panels.size(), 6u);
+  EXPECT_TRUE(TabShown(PanelKind::Map));
+
+  Tap("NoteTabBtn");
+  EXPECT_TRUE(TabShown(PanelKind::Note));
+  EXPECT_FALSE(TabShown(PanelKind::Map));
+  EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Note);
+  EXPECT_TRUE(Shown("NoteText"));
+
+  bool* flags[] = {&GlobalData::IsEditorTeam, &GlobalData::IsViewNpcHeroPanel, &GlobalData::IsEquipmentRefinePanel,
+                   &GlobalData::IsEquipmentRefreshPanel};
+  for (bool* flag : flags) {
+    *flag = true;
+    Tap("SettingTabBtn");
+    EXPECT_TRUE(TabShown(PanelKind::Note));
+    EXPECT_FALSE(TabShown(PanelKind::Setting));
+    EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Note);
+    *flag = false;
+  }
+  GlobalData::IsShow_GiveItemPanel = true;
+  Tap("SettingTabBtn");
+  EXPECT_TRUE(TabShown(PanelKind::Setting)) << "give mode does not hold the tabs";
+  GlobalData::IsShow_GiveItemPanel = false;
+
+  Tap("SettingClose");
+  EXPECT_FALSE(TabShown(PanelKind::Setting));
+  Tabs().ShowPanel(5);
+  Tabs().ShowPanel(-1);
+  for (const auto& tab : Tabs().Panels) EXPECT_FALSE(tab->object().shown());
+
+  // The flags belong to the screen's panels: a flag left set when the screen goes does not lock the next one.
+  GlobalData::IsEditorTeam = GlobalData::IsEquipmentRefinePanel = true;
+  Open("w1");
+  EXPECT_FALSE(GlobalData::IsEditorTeam || GlobalData::IsViewNpcHeroPanel || GlobalData::IsEquipmentRefinePanel ||
+               GlobalData::IsEquipmentRefreshPanel);
+  for (const auto& tab : Tabs().Panels) EXPECT_FALSE(tab->object().shown()) << "the scene screen opens on no tab";
+  Tap("SettingTabBtn");
+  EXPECT_TRUE(TabShown(PanelKind::Setting)) << "the new screen's switcher took the place of the old one";
+}
+
+TEST_F(FrameTest, TheLogPutsTheNewestLineFirstAndOutlivesTheScreen) {
+  Open("w1");
+  MessagePanel::Add("a");
+  MessagePanel::Add("b");
+  EXPECT_EQ(GlobalData::messageList, "b\na\n");
+  Open("w1");
+  EXPECT_EQ(MessagePanel::Instance->messageList->text(), "b\na\n");
+}
+
+TEST_F(FrameTest, TheEnemySliderStandsForTheLevelsOneToTen) {
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_FLOAT_EQ(Main_SettingPanel::SliderOfLevel(level), static_cast<float>(level - 1) / 9.0f);
+    EXPECT_EQ(Main_SettingPanel::LevelOfSlider(Main_SettingPanel::SliderOfLevel(level)), level);
+  }
+  GlobalData::Data.EnemyLevel = 7;
+  Open("Main");
+  EXPECT_EQ(Settings().LevelTxt->text(), "7");
+  Settings().EnemySlider->SetValue(1);
+  EXPECT_EQ(GlobalData::Data.EnemyLevel, 10);
+  Settings().EnemySlider->SetValue(0);
+  EXPECT_EQ(GlobalData::Data.EnemyLevel, 1);
+  EXPECT_EQ(Settings().LevelTxt->text(), "1");
+}
+
+TEST_F(FrameTest, HelpUnlocksTheDeveloperOnlyForTheirNameAndPlace) {
+  const struct {
+    const char* name;
+    int scene, point;
+    long long stars;
+  } cases[] = {
+      {XINHUO_DEV_NAME, XINHUO_DEV_SCENE, XINHUO_DEV_POINT, 200},
+      {XINHUO_DEV_NAME, XINHUO_DEV_SCENE + 1, XINHUO_DEV_POINT, 0},
+      {XINHUO_DEV_NAME, XINHUO_DEV_SCENE, XINHUO_DEV_POINT + 1, 0},
+      {"苏小满", XINHUO_DEV_SCENE, XINHUO_DEV_POINT, 0},
+  };
+  Open("Main");
+  Tap("SettingTabBtn");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerHero()->Name = c.name;
+    GlobalData::Data.sceneId = c.scene;
+    GlobalData::Data.scenePotId = c.point;
+    GlobalData::Data.Star = 0;
+    Tap("HelpBtn");
+    Tap("HelpBtn");
+    EXPECT_EQ(GlobalData::Data.Star, c.stars);
+    EXPECT_EQ(Toasts().back(), "不是吧不是吧，这么简单易懂的游戏都不会玩？");
+  }
+  Tap("AdBtn");
+  EXPECT_EQ(Toasts().back(), Settings().ads.at(0));
+}
+
+TEST_F(FrameTest, NextMonthAndLeavingAskTheLawFirst) {
+  Open("w1");
+  const int city = GlobalData::Data.CityStates.front()->Sceneid;
+  GlobalData::Data.sceneId = city;
+  CityStateSet::SetWanted(city, true);
+  const std::string date = GlobalData::Data.DataTime;
+  Tap("NextMonthBtn");
+  EXPECT_EQ(Toasts().back(), "你正在被追捕中，无法原地等待");
+  EXPECT_EQ(GlobalData::Data.DataTime, date);
+  EXPECT_EQ(GlobalData::Data.ActionValue, 100);
+  EXPECT_TRUE(Shown("NextMonthBtn"));
+
+  Tap("LeaveBtn");
+  EXPECT_EQ(Toasts().back(), "你正在被追捕中，无法离开");
+  GlobalData::Data.CityStates.back()->BeJail = true;
+  const size_t before = Toasts().size();
+  Tap("LeaveBtn");
+  ASSERT_EQ(Toasts().size(), before + 1) << "in jail and wanted, only the jail speaks";
+  EXPECT_EQ(Toasts().back(), "你正被锁在牢狱中，不可离开");
+  EXPECT_EQ(SceneJump::Instance().GetCurrScene(), "w1");
+
+  GlobalData::Data.CityStates.back()->BeJail = false;
+  CityStateSet::SetWanted(city, false);
+  Tap("NextMonthBtn");
+  EXPECT_NE(GlobalData::Data.DataTime, date);
+  Frame(90);
+  EXPECT_TRUE(Shown("NextMonthBtn")) << "the bar is back once the month has turned";
+  Tap("LeaveBtn");
+  Frame();
+  EXPECT_EQ(SceneJump::Instance().GetCurrScene(), "Main");
+  EXPECT_TRUE(engine->Find("MapTabBtn"));
+}
+
+TEST_F(FrameTest, TheTimeButtonsSetTheTimeOfDay) {
+  Open("w1");
+  const struct {
+    const char *button, *shown, *time;
+  } cases[] = {{"Noon", "正午", "中"}, {"Evening", "晚上", "晚"}, {"Morning", "早晨", "早"}};
+  for (const auto& c : cases) {
+    Tap(c.button);
+    EXPECT_EQ(engine->Find("TimeText")->GetComponent<Text>()->text(), c.shown);
+    EXPECT_EQ(GlobalData::CurrTime, c.time);
+  }
+  const struct {
+    double offset;
+    int shown;
+  } dial[] = {{0, 6}, {0.49, 12}, {-0.49, 0}, {0.5, 6}};
+  for (const auto& d : dial) EXPECT_EQ(Mian_TimeSilder::DialNumber(d.offset), d.shown) << d.offset;
+}
+
+TEST_F(FrameTest, SavingWritesTheWholeSlotOrLeavesTheEarlierSave) {
+  Open("Main");
+  Tap("SettingTabBtn");
+  Tap("SaveBtn");
+  EXPECT_EQ(Toasts().back(), "保存成功");
+  SaveStore& store = GlobalData::Saves();
+  for (const char* key : {"PlayerName1", "PlayerData1", "MyNpcs1", "MyNpcRelatives1", "MyHeros1", "MyData1"})
+    EXPECT_TRUE(store.Exists(key)) << key;
+  EXPECT_EQ(store.GetString("PlayerName1"), PlayerHero()->Name);
+  const std::string earlier = *store.Get("MyNpcs1");
+
+  // The store refuses the last key of the group, so the group fails inside its transaction.
+  {
+    SQLite::Database rig(store.File().string(), SQLite::OPEN_READWRITE);
+    rig.exec("CREATE TRIGGER refuse BEFORE UPDATE ON kv WHEN NEW.key = 'MyData1' BEGIN SELECT RAISE(ABORT, 'x'); END");
+  }
+  PlayerNpc()->Gold += 1;
+  GlobalData::Data.DataTime = "9:9";
+  Tap("SaveBtn");
+  EXPECT_EQ(Toasts().back(), "保存失败");
+  EXPECT_EQ(*store.Get("MyNpcs1"), earlier);
+  EXPECT_NE(store.GetString("PlayerData1"), "9:9");
+}
+
+}  // namespace
+}  // namespace xh::testing_ui
