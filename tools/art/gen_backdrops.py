@@ -724,6 +724,13 @@ def lantern(svg, x, y, s, col, frame, op=1.0):
 
 
 def lanterns(svg, rng, profiles, p):
+    """Lanterns, each at its point; a "rope" (its two ends) strings the first few on one sagging line."""
+    rope = p.get("rope")
+    if rope:
+        s = p.get("s", 1.0)
+        hung = [(x, y - 26 * s) for x, y in p["at"][:rope["count"]]]
+        line = spline([rope["from"]] + hung + [rope["to"]], 6)
+        svg.path(poly_d(taper(line, 2.2 * s, 2.2 * s)), p["frame"])
     for x, y in p["at"]:
         lantern(svg, x, y, p.get("s", 1.0), p["color"], p["frame"], p.get("op", 1.0))
 
@@ -1347,7 +1354,8 @@ def city_scene():
             {"what": "house", "after": "front", "x": 1880, "y": 950, "w": 320, "h": 130, "color": "#0a0d12",
              "window": "#e89a56", "wx": -0.22},
             {"what": "lanterns", "after": "front", "color": "#e0683c", "frame": "#0a0d12", "s": 1.2,
-             "at": [(980, 800), (1060, 812), (1140, 818), (1220, 812), (1300, 800), (300, 830), (2000, 820)]},
+             "at": [(980, 800), (1060, 812), (1140, 818), (1220, 812), (1300, 800), (300, 830), (2000, 820)],
+             "rope": {"count": 5, "from": (900, 748), "to": (1380, 748)}},
             {"what": "lanterns", "after": 1, "color": "#d87040", "frame": "#0e1218", "s": 0.8, "op": 0.8,
              "at": [(1010, 680), (1190, 680), (560, 720), (1640, 714)]},
         ],
