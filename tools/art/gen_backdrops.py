@@ -794,7 +794,7 @@ def blossom_tree(svg, rng, profiles, p):
             if rng.random() < 0.3:
                 light.append(dab(tx + math.cos(a) * dist, ty + math.sin(a) * dist * 0.7 - 1, r * 0.5, r * 0.45))
     svg.path("".join(dabs), p["blossom"], p.get("blossom_op", 0.8))
-    svg.path("".join(light), p.get("light", "#f4d8d8"), 0.45)
+    svg.path("".join(light), p.get("light", "#f4d8d8"), p.get("light_op", 0.45))
     # Petals loose in the air below.
     fall = [dab(x + rng.uniform(-140, 160) * s, g - rng.uniform(0, 200) * s, 2.2 * s, 1.5 * s) for _ in range(p.get("petals", 14))]
     svg.path("".join(fall), p["blossom"], 0.6)
@@ -1312,11 +1312,11 @@ def village_scene():
             {"what": "house", "after": 2, "kind": "thatch", "x": 1880, "on": 3, "w": 140, "h": 80, "color": wall},
             {"what": "well", "after": 2, "x": 860, "on": 3, "s": 1.2, "color": "#12161d", "rim": "#6a7284"},
             {"what": "blossom_tree", "after": 2, "x": 340, "on": 3, "s": 1.5, "color": "#0f1218",
-             "blossom": "#c98a94", "blossom_op": 0.7, "lean": 1, "dabs": 26},
+             "blossom": "#a87680", "blossom_op": 0.6, "light_op": 0.25, "lean": 1, "dabs": 26},
             {"what": "blossom_tree", "after": 2, "x": 1180, "on": 3, "s": 1.1, "color": "#11141a",
-             "blossom": "#b88090", "blossom_op": 0.6, "lean": -1},
+             "blossom": "#9a7080", "blossom_op": 0.55, "light_op": 0.25, "lean": -1},
             {"what": "blossom_tree", "after": 2, "x": 2080, "on": 3, "s": 1.4, "color": "#0f1218",
-             "blossom": "#c98a94", "blossom_op": 0.7, "lean": -1, "dabs": 26},
+             "blossom": "#a87680", "blossom_op": 0.6, "light_op": 0.25, "lean": -1, "dabs": 26},
             {"what": "grass", "after": "front", "x": (-20, W + 20), "on": 3, "sink": 40, "count": 160,
              "h": (14, 40), "color": "#0a0c11"},
         ],
