@@ -1,12 +1,33 @@
 #include "story/register.h"
 
 #include "platform/scene/type_info.h"
+#include "story/engine/story_manager.h"
+#include "story/people/npc_object_panel.h"
+#include "story/scene/object_panel.h"
+#include "story/scene/objects_panel.h"
+#include "story/scene/scene_backdrop.h"
+#include "story/scene/scene_chang_btn.h"
+#include "story/scene/scene_pos_manager.h"
+#include "story/scene/scene_pot.h"
+#include "story/travel/main_map_panel.h"
 
 namespace xh {
 
 void RegisterStoryTypes() {
   // The story engine.
+  TypeRegistry::Register<StoryManager>("StoryManager");
   // The scene screen and world travel.
+  TypeRegistry::Register<ScenePosManager>("ScenePosManager");
+  TypeRegistry::Register<ScenePot>("ScenePot");
+  TypeRegistry::Register<ObjectsPanel>("ObjectsPanel");
+  TypeRegistry::Register<ObjectPanel>("ObjectPanel");
+  TypeRegistry::Register<SceneChangBtn>("SceneChangBtn");
+  TypeRegistry::Register<SceneBackdrop>("SceneBackdrop");
+  TypeRegistry::Register<ClipArea>("ClipArea");
+  TypeRegistry::Register<Main_MapPanel>("Main_MapPanel");
+  TypeRegistry::Register<Main_MapEnterPanel>("Main_MapEnterPanel");
+  TypeRegistry::Register<Main_MapPos>("Main_MapPos");
+  TypeRegistry::Register<NpcObjectPanel>("NpcObjectPanel");
 }
 
 }  // namespace xh
