@@ -67,14 +67,13 @@ void StoryManager::RunOnScreen(const std::string& storyName) {
 void StoryManager::Awake() { Instance = Handle<StoryManager>(this); }
 
 void StoryManager::Start() {
+  // The current scene's files, so that a panel of this screen may start a story before (or without) a grid.
+  if (MapFactory::GetMapConfigInfo(GlobalData::Data.sceneId)) LoadSceneStory(GlobalData::Data.sceneId);
   if (GlobalData::BattleResult.empty()) return;
   // Emptied first, so that a result story that fails is not shown again at the next start.
   const std::vector<std::string> results = SplitValue(GlobalData::BattleResult, '#');
   GlobalData::BattleResult.clear();
-  const std::string& story = GlobalData::FightResult ? results[0] : results.size() > 1 ? results[1] : results[0];
-  // The scene screen binds the files when it builds its grid, which may come after this start.
-  LoadSceneStory(GlobalData::Data.sceneId);
-  StoryLoad(story);
+  StoryLoad(GlobalData::FightResult || results.size() < 2 ? results[0] : results[1]);
 }
 
 void StoryManager::LoadSceneStory(int sceneId) {

@@ -15,6 +15,8 @@
 #include "core/registries/heroes.h"
 #include "core/registries/map_factory.h"
 #include "core/registries/people.h"
+#include "core/registries/ports.h"
+#include "core/registries/tables.h"
 #include "items/knapsack.h"
 #include "platform/fake_backend.h"
 #include "platform/io/log.h"
@@ -27,6 +29,8 @@
 #include "story/ports.h"
 #include "story/register.h"
 #include "story/scene/scene_pos_manager.h"
+#include "world/faces/face_array.h"
+#include "world/ports.h"
 #include "world/register.h"
 
 namespace xh::testing_story {
@@ -38,6 +42,8 @@ inline std::function<void()> on_arrival;
 
 constexpr const char* kScreen = R"L(<screen>
   <include file="panels/story_boxes.xml"/>
+  <include file="panels/portrait.xml" name="Face" shown="false"/>
+  <include file="panels/face_panel.xml"/>
   <include file="parts/feedback.xml"/>
 </screen>)L";
 
@@ -99,6 +105,13 @@ class StoryTest : public ::testing::Test {
     GlobalData::Data.sceneId = 1;
     GlobalData::Data.scenePotId = 1;
 
+    auto races = std::make_shared<RaceList>();
+    races->Races.push_back(std::make_shared<Race>());
+    races->Races.back()->Lifetime = 80;
+    RaceInfo::Init(races);
+    RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
+    WorldPorts::StoryLoad = StoryManager::RunOnScreen;
+
     auto people = std::make_shared<NpcInfoList>();
     player = std::make_shared<NpcInfo>();
     player->Id = 1;
@@ -120,6 +133,8 @@ class StoryTest : public ::testing::Test {
     Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
     engine = std::make_unique<Engine>(backend);
     engine->SetScreenBuilder([](std::string_view) { return Layouts::BuildText(kScreen, "layouts/screens/Test.xml"); });
+    Files("<root/>");
+    errors_before = Engine::ErrorCount();
     engine->LoadScreenNow("w1");
     scene_ = engine->Find("StoryManager")->AddChild("Scene")->AddComponent<ScenePosManager>();
     ScenePosManager::Instance = Handle<ScenePosManager>(scene_);
@@ -127,6 +142,9 @@ class StoryTest : public ::testing::Test {
 
   void TearDown() override {
     ScenePosManager::Instance = {};
+    WorldPorts::StoryLoad = nullptr;
+    RegistryPorts::FaceValue = nullptr;
+    RaceInfo::Init(std::make_shared<RaceList>());
     engine.reset();
     Theme::Clear();
     Time::SetClock(nullptr);
@@ -146,7 +164,7 @@ class StoryTest : public ::testing::Test {
     StoryInfoMg::Clear();
     StoryInfoMg::AddText(StoryFileKind::Stories, "village", stories);
     StoryInfoMg::AddText(StoryFileKind::Lines, "village_lines", lines);
-    Manager().LoadSceneStory(1);
+    if (StoryManager::Instance) Manager().LoadSceneStory(1);
   }
   /// One story file of the named stories, each a list of steps written as XML elements.
   static std::string StoriesOf(const std::vector<std::pair<std::string, std::string>>& stories) {
@@ -196,6 +214,8 @@ class StoryTest : public ::testing::Test {
   std::shared_ptr<NpcInfo> player;
   std::shared_ptr<HeroInfo> hero;
   std::vector<std::string> log_;
+  /// Errors that escaped a handler before the test began.
+  int errors_before = 0;
 
  private:
   testing::TempFolder dir_;

@@ -37,7 +37,7 @@ TEST_F(StoryTest, StepsRunUntilADialogueAndATapOnTheBoxGoesOn) {
   EXPECT_FALSE(Shown("StoryPanel"));
   EXPECT_FALSE(Shown("OptionsPanel"));
   EXPECT_EQ(Manager().CurrentStory(), "");
-  EXPECT_EQ(Engine::ErrorCount(), 0);
+  EXPECT_EQ(Engine::ErrorCount(), errors_before);
 }
 
 TEST_F(StoryTest, JudgeAndDivinationJumpAheadAndAJumpPastTheEndEndsTheStory) {
@@ -96,7 +96,7 @@ TEST_F(StoryTest, AChoiceShowsOneButtonPerOptionAndAnOptionRunsItsOwnStep) {
   Tap("1");
   EXPECT_EQ(Messages(), (Lines{"不听"}));
   EXPECT_FALSE(Shown("OptionsPanel"));
-  EXPECT_EQ(Engine::ErrorCount(), 0);
+  EXPECT_EQ(Engine::ErrorCount(), errors_before);
 }
 
 TEST_F(StoryTest, AStoryThatNeverWaitsEndsInAnErrorThatNamesIt) {
@@ -200,6 +200,19 @@ TEST_F(StoryTest, AHandOverStopsTheStoryAndAnUnconnectedOneSaysSo) {
   engine->LoadScreenNow("w1");
   EXPECT_EQ(Messages(), (Lines{"输了"}));
   EXPECT_TRUE(GlobalData::BattleResult.empty());
+}
+
+TEST_F(StoryTest, TheFaceEditorOpensWhileTheStoryGoesOnAndItsOkRunsTheNamedStory) {
+  Files(StoriesOf({{"mirror", R"(<action type="FACE" value="after"/>)" + Message("照完镜子")},
+                   {"after", R"(<action type="DIALOG" value="主角#嗯，顺眼多了。"/>)"}}));
+  Manager().StoryLoad("mirror");
+  EXPECT_TRUE(Shown("FaceEditor"));
+  EXPECT_EQ(Messages(), (Lines{"照完镜子"}));
+  Tap("FaceOk");
+  EXPECT_FALSE(Shown("FaceEditor"));
+  ASSERT_TRUE(Shown("StoryPanel"));
+  EXPECT_EQ(TextOf("Line"), "嗯，顺眼多了。");
+  EXPECT_EQ(Engine::ErrorCount(), errors_before);
 }
 
 TEST_F(StoryTest, AStoryTheFileLacksIsAnError) {
