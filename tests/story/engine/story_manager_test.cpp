@@ -2,6 +2,7 @@
 
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
+#include "core/startup/config_table.h"
 #include "platform/scene/engine.h"
 #include "story/engine/story_fixture.h"
 #include "story/engine/story_grammar.h"
@@ -227,6 +228,24 @@ TEST_F(StoryTest, ASceneWithOnlyOneFileKeepsWhatWasBound) {
   Manager().LoadSceneStory(2);
   Manager().StoryLoad("a");
   EXPECT_EQ(Messages(), (Lines{"a"}));
+}
+
+TEST_F(StoryTest, StartUpReadsTheEncipheredFilesThatTheScenesName) {
+  const auto write = [](const std::string& name, const std::string& text) {
+    FileSet::WriteFile(GlobalData::UserFolder / "XmlFile" / (name + ".xml"), text, ".xml", true);
+  };
+  write("village", StoriesOf({{"a", Message("a")}, {"b", Message("b")}}));
+  write("village_lines", R"(<root><line name="x" value="1"/><line name="x" value="2"/></root>)");
+  StoryInfoMg::Init();
+  EXPECT_EQ(StoryInfoMg::GetStoryInfo("village").size(), 2u);
+  EXPECT_TRUE(StoryInfoMg::GetStoryLineInfo("village_lines").Contains("x#2"));
+  // The market names only a story-line file, so it has no stories at all.
+  EXPECT_THROW(StoryInfoMg::GetStoryLineInfo("market_lines"), StoryError);
+
+  std::filesystem::remove(GlobalData::UserFolder / "XmlFile" / "village_lines.xml");
+  EXPECT_THROW(StoryInfoMg::Init(), DataFault);
+  write("village_lines", R"(<root><line name="x" value="1"/><line name="x" value="1"/></root>)");
+  EXPECT_THROW(StoryInfoMg::Init(), DataFault);
 }
 
 }  // namespace
