@@ -37,8 +37,6 @@ namespace xh::testing_story {
 
 /// Where the stories sent the player, as the scene screen was asked.
 inline std::vector<std::string> flights;
-/// What the scene screen does on arrival, for tests of a story started by a point's story line.
-inline std::function<void()> on_arrival;
 
 constexpr const char* kScreen = R"L(<screen>
   <include file="panels/story_boxes.xml"/>
@@ -128,7 +126,6 @@ class StoryTest : public ::testing::Test {
     GlobalData::Data.Heros = {1};
 
     flights.clear();
-    on_arrival = nullptr;
     Time::SetClock([this] { return now; });
     Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
     engine = std::make_unique<Engine>(backend);
@@ -152,6 +149,7 @@ class StoryTest : public ::testing::Test {
     StoryPorts::OpenStore = nullptr;
     StoryPorts::StartBattle = nullptr;
     StoryPorts::OpenOrigin = nullptr;
+    StoryPorts::OpenContribute = nullptr;
     log::CaptureForTests(nullptr);
     GlobalData::UserFolder = saved_;
     GlobalData::Data = {};
@@ -187,6 +185,18 @@ class StoryTest : public ::testing::Test {
     engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
     engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
     Frame();
+  }
+  /// Whether the scene screen's moves are the recorder of these tests. Once the scene screen itself is linked in,
+  /// its own definitions replace the recorder, and its own tests cover the moves.
+  bool SceneRecorder() {
+    flights.clear();
+    try {
+      scene_->FlyToPot("?");
+    } catch (const std::exception&) {
+    }
+    const bool recorded = flights == std::vector<std::string>{"?"};
+    flights.clear();
+    return recorded;
   }
   bool Shown(std::string_view name) { return engine->Find(name) != nullptr; }
   /// The text of an object, or of a button's label.

@@ -123,16 +123,39 @@ TEST_F(StoryTest, AStoryThatNeverWaitsEndsInAnErrorThatNamesIt) {
 }
 
 TEST_F(StoryTest, AStoryLoadedByAStepTakesOverAtItsFirstStep) {
-  // Walking onto the well starts the well's story, as its story line would.
-  Files(StoriesOf({{"walk", R"(<action type="MAP" value="杏花村_老井"/>)" + Message("旧故事接着讲")},
-                   {"well", R"(<action type="DIALOG" value="井#咕咚。"/>)" + Message("井边的故事")}}));
-  on_arrival = [this] { Manager().StoryLoad("well"); };
+  // The donation panel's opening starts the temple's story, as a story line on arrival would.
+  Files(StoriesOf({{"walk", R"(<action type="CONTRIBUTE" value="1"/>)" + Message("旧故事接着讲")},
+                   {"temple", R"(<action type="DIALOG" value="知客僧#施主请。"/>)" + Message("庙里的故事")}}));
+  StoryPorts::OpenContribute = [this](int) { Manager().StoryLoad("temple"); };
   Manager().StoryLoad("walk");
-  EXPECT_EQ(flights, (Lines{"杏花村_老井"}));
   ASSERT_TRUE(Shown("StoryPanel"));
-  EXPECT_EQ(TextOf("Line"), "咕咚。");
+  EXPECT_EQ(TextOf("Line"), "施主请。");
   Tap("Line");
-  EXPECT_EQ(Messages(), (Lines{"井边的故事"}));
+  EXPECT_EQ(Messages(), (Lines{"庙里的故事"}));
+}
+
+TEST_F(StoryTest, StoriesMoveThePlayerThroughTheSceneScreen) {
+  if (!SceneRecorder()) GTEST_SKIP() << "the scene screen's own moves are linked in";
+  auto city = std::make_shared<CityState>();
+  city->Sceneid = 2;
+  city->JailSceneid = 3;
+  city->JailAllTime = 2;
+  GlobalData::Data.CityStates = {city};
+  Files(StoriesOf({{"well", R"(<action type="MAP" value="杏花村_老井"/>)" + Message("到了井边")},
+                   {"jail", R"(<action type="INJAIL"/>)"},
+                   {"free", R"(<action type="OUTJAIL"/>)" + Message("自由")}}));
+  Manager().StoryLoad("well");
+  EXPECT_EQ(flights, (Lines{"杏花村_老井"}));
+  GlobalData::Data.sceneId = 2;
+  Manager().StoryLoad("jail");
+  EXPECT_TRUE(city->BeJail);
+  Manager().StoryLoad("free");
+  EXPECT_FALSE(city->BeJail);
+  EXPECT_EQ(flights, (Lines{"杏花村_老井", "2:3"}));
+  // Nobody held: nothing moves, and the story goes on.
+  Manager().StoryLoad("free");
+  EXPECT_EQ(flights.size(), 2u);
+  EXPECT_EQ(Messages(), (Lines{"到了井边", "自由", "自由"}));
 }
 
 TEST_F(StoryTest, MapWithoutAPlaceGoesToTheMainScreenAndEndsTheStory) {
@@ -140,25 +163,6 @@ TEST_F(StoryTest, MapWithoutAPlaceGoesToTheMainScreenAndEndsTheStory) {
   Manager().StoryLoad("leave");
   EXPECT_EQ(SceneJump::Instance().CurrScene, "Main");
   EXPECT_TRUE(Messages().empty());
-}
-
-TEST_F(StoryTest, OutOfJailStandsThePlayerAtTheCitysReleasePoint) {
-  auto city = std::make_shared<CityState>();
-  city->Sceneid = 2;
-  city->JailSceneid = 3;
-  city->JailAllTime = 2;
-  GlobalData::Data.CityStates = {city};
-  Files(StoriesOf({{"jail", R"(<action type="INJAIL"/>)"}, {"free", R"(<action type="OUTJAIL"/>)" + Message("自由")}}));
-  GlobalData::Data.sceneId = 2;
-  Manager().StoryLoad("jail");
-  EXPECT_TRUE(city->BeJail);
-  Manager().StoryLoad("free");
-  EXPECT_FALSE(city->BeJail);
-  EXPECT_EQ(flights, (Lines{"2:3"}));
-  EXPECT_EQ(Messages(), (Lines{"自由"}));
-  // Nobody held: nothing moves, and the story goes on.
-  Manager().StoryLoad("free");
-  EXPECT_EQ(flights.size(), 1u);
 }
 
 TEST_F(StoryTest, GearIsGivenAndTakenPieceByPiece) {
