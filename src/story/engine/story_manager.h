@@ -8,9 +8,6 @@
 #include <pugixml.hpp>
 
 #include <stdexcept>
-
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
