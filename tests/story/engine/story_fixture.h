@@ -125,7 +125,6 @@ class StoryTest : public ::testing::Test {
     HeroInfoListMg::Init(heroes);
     GlobalData::Data.Heros = {1};
 
-    flights.clear();
     Time::SetClock([this] { return now; });
     Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
     engine = std::make_unique<Engine>(backend);
@@ -133,8 +132,11 @@ class StoryTest : public ::testing::Test {
     Files("<root/>");
     errors_before = Engine::ErrorCount();
     engine->LoadScreenNow("w1");
-    scene_ = engine->Find("StoryManager")->AddChild("Scene")->AddComponent<ScenePosManager>();
-    ScenePosManager::Instance = Handle<ScenePosManager>(scene_);
+    flights.clear();
+    if (SceneRecorder()) {
+      scene_ = engine->Find("StoryManager")->AddChild("Scene")->AddComponent<ScenePosManager>();
+      ScenePosManager::Instance = Handle<ScenePosManager>(scene_);
+    }
   }
 
   void TearDown() override {
@@ -188,10 +190,10 @@ class StoryTest : public ::testing::Test {
   }
   /// Whether the scene screen's moves are the recorder of these tests. Once the scene screen itself is linked in,
   /// its own definitions replace the recorder, and its own tests cover the moves.
-  bool SceneRecorder() {
-    flights.clear();
+  static bool SceneRecorder() {
+    ScenePosManager probe;
     try {
-      scene_->FlyToPot("?");
+      probe.FlyToPot("?");
     } catch (const std::exception&) {
     }
     const bool recorded = flights == std::vector<std::string>{"?"};

@@ -135,7 +135,7 @@ TEST_F(StoryTest, AStoryLoadedByAStepTakesOverAtItsFirstStep) {
 }
 
 TEST_F(StoryTest, StoriesMoveThePlayerThroughTheSceneScreen) {
-  if (!SceneRecorder()) GTEST_SKIP() << "the scene screen's own moves are linked in";
+  if (!ScenePosManager::Instance) GTEST_SKIP() << "the scene screen's own moves are linked in";
   auto city = std::make_shared<CityState>();
   city->Sceneid = 2;
   city->JailSceneid = 3;
