@@ -60,6 +60,8 @@ const StoryManager::Command* StoryManager::FindCommand(std::string_view name) {
 bool StoryManager::Handles(std::string_view command) { return FindCommand(command) != nullptr; }
 
 void StoryManager::RunOnScreen(const std::string& storyName) {
+  // A panel opened without a story to follow it has nothing to run.
+  if (storyName.empty()) return;
   if (!Instance) throw StoryError("画面上没有故事引擎，无法开始故事“" + storyName + "”");
   Instance->StoryLoad(storyName);
 }
@@ -379,8 +381,9 @@ StoryManager::Then StoryManager::HandOver(const StoryElement& e) {
 }
 
 void StoryManager::Describe(TypeBuilder<StoryManager>& t) {
-  t.Ref("StoryPanel", &StoryManager::StoryPanel);
-  t.Ref("OptionsPanel", &StoryManager::OptionsPanel);
+  // A screen without the boxes runs stories that never wait for the player; one that does is an error.
+  t.OptionalRef("StoryPanel", &StoryManager::StoryPanel);
+  t.OptionalRef("OptionsPanel", &StoryManager::OptionsPanel);
 }
 
 }  // namespace xh
