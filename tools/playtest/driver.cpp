@@ -304,6 +304,22 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (Engine::ErrorCount() != before) throw CommandError("故事出错：" + Engine::LastError());
     r.extra["story"] = name;
   };
+  commands_["read-story"] = [=, this](const Command&, Result& r) {
+    // Taps the dialogue box as a reader would, until it closes or a choice waits.
+    std::vector<std::string> lines;
+    for (;;) {
+      StoryManager* story = StoryManager::Instance.get();
+      StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
+      if (!box || !box->object().ShownInHierarchy() || !box->btn) break;
+      if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
+      lines.push_back((box->rname ? box->rname->text() : "") + "：" + (box->dialogText ? box->dialogText->text() : ""));
+      Object& tap = box->btn->object();
+      reach(tap);
+      Tap(tap);
+    }
+    if (lines.empty()) throw CommandError("没有显示对话");
+    r.extra["lines"] = lines;
+  };
   commands_["monkey"] = [this](const Command& c, Result& r) {
     Need(c, 1, "monkey N");
     const double n = Number(c.args[0], "次数");
