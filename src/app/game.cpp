@@ -12,6 +12,7 @@
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
+#include "story/links.h"
 #include "story/register.h"
 #include "ui/ports.h"
 #include "ui/register.h"
@@ -64,6 +65,7 @@ void ConnectGame() {
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();
+    ConnectStoryPorts();
     ConnectUiPorts();
     // The simulation lives on the title screen's kept object; without it the month passes over the people.
     CalendarPorts::NpcNextMonth = [] {

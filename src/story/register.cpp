@@ -2,6 +2,7 @@
 
 #include "platform/scene/type_info.h"
 #include "story/engine/story_manager.h"
+#include "story/engine/story_panels.h"
 #include "story/people/npc_object_panel.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
@@ -16,6 +17,8 @@ namespace xh {
 void RegisterStoryTypes() {
   // The story engine.
   TypeRegistry::Register<StoryManager>("StoryManager");
+  TypeRegistry::Register<StoryPanel>("StoryPanel");
+  TypeRegistry::Register<OptionPanel>("OptionPanel");
   // The scene screen and world travel.
   TypeRegistry::Register<ScenePosManager>("ScenePosManager");
   TypeRegistry::Register<ScenePot>("ScenePot");

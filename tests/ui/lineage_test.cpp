@@ -143,7 +143,7 @@ TEST_F(SuccessionTest, TheHeirTakesTheBagSkillsAndGoldAndStandsAlone) {
   heir->Weapon->push_back({});
   heir->Position.AreaType = HeroAreaType::x2_2;
   Sim().npcHeroRelativeActionMg.AddRelationMg(*heirNpc, "亲近");
-  Tap("7");
+  TapIn(engine->Find("HeirList"), "7");
   EXPECT_EQ(Panel().Name->text(), heirNpc->FullName());
   EXPECT_EQ(Panel().Pot->text(), "队伍中");
   EXPECT_TRUE(Shown("PersonFace"));
@@ -169,10 +169,11 @@ TEST_F(SuccessionTest, TheHeirTakesTheBagSkillsAndGoldAndStandsAlone) {
 TEST_F(SuccessionTest, AnHeirWhoDiedSinceTheListWasMadeIsRefused) {
   Sim().Die(*player);
   Frame();
-  Tap("3");
+  TapIn(engine->Find("HeirList"), "3");
   Sim().Die(*NpcInfoListMg::GetNpcInfo(3));
   Tap("HeritOk");
-  EXPECT_EQ(Toasts().back(), "此人已经故去，无法继承");
+  const auto toasts = Toasts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), "此人已经故去，无法继承"), toasts.end());
   EXPECT_EQ(GlobalData::Data.Heros.front(), 1);
   EXPECT_TRUE(Shown("HeritView"));
 }

@@ -60,6 +60,8 @@ class UiFixture : public ::testing::Test {
     request.saves = &GlobalData::Saves();
     request.kind = StartKind::Continue;
     ASSERT_EQ(LoadGame(request, LoadReceivers::ForGame()), "Main");
+    // The quick start stands at the village gate, whose welcome story would cover the scene screen.
+    GlobalData::SetStoryLineData("回村", 1);
 
     WorldPorts::StoryLoad = [this](const std::string& story) { stories.push_back(story); };
     Time::SetClock([this] { return now; });
@@ -93,9 +95,11 @@ class UiFixture : public ::testing::Test {
     }
   }
   /// A finger on a shown control, found by its layout name.
-  void Tap(std::string_view name) {
+  void Tap(std::string_view name) { TapIn(nullptr, name); }
+  /// The same, looking only below `within` (list entries are named by number, like the map's region buttons).
+  void TapIn(Object* within, std::string_view name) {
     engine->Arrange();
-    Object* o = engine->Find(name);
+    Object* o = within ? within->FindDeep(name) : engine->Find(name);
     ASSERT_NE(o, nullptr) << name << " is not shown";
     const Vec2 p = o->WorldRect().Center();
     engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));

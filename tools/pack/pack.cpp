@@ -11,7 +11,7 @@
 #include "core/startup/data_set.h"
 #include "platform/io/errors.h"
 #include "platform/io/files.h"
-#include "platform/io/xml.h"
+#include "story/engine/story_checks.h"
 
 namespace xh::pack {
 namespace {
@@ -70,22 +70,6 @@ class Sha256 {
   std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx_;
 };
 
-/// The stories that the world map names must be there and be well-formed XML.
-void CheckStories(const fs::path& content, const DataSet& set, const std::string& world_file, FaultList& out) {
-  std::set<std::string> seen;
-  for (const DataFile& f : DataSet::SceneFiles(*set.World, world_file)) {
-    if (f.suffix != ".xml" || !seen.insert(f.file).second) continue;
-    try {
-      const std::string text = Text(content, f.file);
-      XmlDocument doc(text, f.file);
-    } catch (const DataFault& fault) {
-      out.Add(fault.file(), f.entry, WithoutSource(fault.what(), fault.file()));
-    } catch (const IoError& e) {
-      out.Add(f.file, f.entry, WithoutSource(e.what(), f.file));
-    }
-  }
-}
-
 }  // namespace
 
 std::string ContentVersion(const fs::path& content) {
@@ -109,7 +93,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
       DataPath::Join(content, config.Entries()[i].second, ConfigTable::kFile, config.Entries()[i].first);
     const DataSet set = DataSet::Read(content, config, false);
     CheckDataSet(set, faults);
-    CheckStories(content, set, config.Get("MapPath"), faults);
+    CheckStoryFiles(content, set, config.Get("MapPath"), faults);
   } catch (const DataFault& fault) {
     faults.Add(fault.file(), "读取", WithoutSource(fault.what(), fault.file()));
   }

@@ -19,6 +19,7 @@
 #include "platform/widgets/text.h"
 #include "playtest/lint.h"
 #include "playtest/targets.h"
+#include "story/engine/story_manager.h"
 
 namespace xh::playtest {
 
@@ -313,6 +314,34 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     engine_.LoadScreen(c.args[0]);
     Frames(2);
     if (Engine::ErrorCount() != before) throw CommandError("画面无法打开：" + Engine::LastError());
+  };
+  commands_["story"] = [=, this](const Command& c, Result& r) {
+    Need(c, 1, "story NAME");
+    const std::string name = unquote(c.args[0]);
+    if (!StoryManager::Instance) throw CommandError("画面上没有故事引擎（StoryManager）");
+    const StoryDict* stories = StoryManager::Instance->storyElementMg.storysXML;
+    if (!stories || !stories->Contains(name)) throw CommandError("本场景没有故事“" + name + "”");
+    const int before = Engine::ErrorCount();
+    StoryManager::Instance->StoryLoad(name);
+    Frames(2);
+    if (Engine::ErrorCount() != before) throw CommandError("故事出错：" + Engine::LastError());
+    r.extra["story"] = name;
+  };
+  commands_["read-story"] = [=, this](const Command&, Result& r) {
+    // Taps the dialogue box as a reader would, until it closes or a choice waits.
+    std::vector<std::string> lines;
+    for (;;) {
+      StoryManager* story = StoryManager::Instance.get();
+      StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
+      if (!box || !box->object().ShownInHierarchy() || !box->btn) break;
+      if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
+      lines.push_back((box->rname ? box->rname->text() : "") + "：" + (box->dialogText ? box->dialogText->text() : ""));
+      Object& tap = box->btn->object();
+      reach(tap);
+      Tap(tap);
+    }
+    if (lines.empty()) throw CommandError("没有显示对话");
+    r.extra["lines"] = lines;
   };
   commands_["monkey"] = [this](const Command& c, Result& r) {
     Need(c, 1, "monkey N");

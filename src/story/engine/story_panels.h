@@ -12,13 +12,22 @@
 
 namespace xh {
 
+/// The choice box's buttons: the most options that a SELECT step may offer.
+constexpr int kChoiceButtons = 4;
+
 class StoryPanel : public Component {
  public:
   Handle<Text> rname, dialogText;
   Handle<Button> btn;
 
+  /// Shows the box; the speaker "主角" is shown as the player character's name.
   void ShowDialog(const std::string& name, const std::string& content);
   void CloseDialog();
+  /// A tap on the box: the story goes on.
+  void onClick();
+
+  void Start() override;
+  static void Describe(TypeBuilder<StoryPanel>& t);
 };
 
 class OptionPanel : public Component {
@@ -26,8 +35,14 @@ class OptionPanel : public Component {
   Handle<Text> contentText;
   std::vector<Handle<Button>> choicebtns;
 
+  /// Speaker, question and options: shows "speaker:question" and one button per option.
   void ShowPanel(const std::vector<std::string>& strs);
   void ClosePanel();
+  /// Option n was chosen.
+  void onClickOption(int n);
+
+  void Start() override;
+  static void Describe(TypeBuilder<OptionPanel>& t);
 };
 
 }  // namespace xh

@@ -27,6 +27,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/theme.h"
+#include "story/links.h"
 #include "story/register.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
@@ -73,9 +74,7 @@ class SceneTest : public ::testing::Test {
     MakeWorld();
     MakePeople();
 
-    CalendarPorts::SceneScreenOpen = [] { return bool(ScenePosManager::Instance); };
-    CalendarPorts::ShowEnergy = [] { ScenePosManager::Instance->SetEnergyValueText(); };
-    CalendarPorts::RebuildScene = [](std::shared_ptr<Map> map) { ScenePosManager::Instance->InitScenePots(map); };
+    ConnectStoryPorts();
 
     Time::SetClock([this] { return now; });
     Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
