@@ -1,4 +1,5 @@
 #include "ui/creation/lineage.h"
+#include "core/rules/balance.h"
 #include "platform/widgets/input_field.h"
 #include "ui/creation/origin_panel.h"
 #include "ui/creation/people_list_panel.h"
@@ -239,6 +240,30 @@ TEST_P(DeathAtTheMonthTest, TheHeirCarriesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, DeathAtTheMonthTest, ::testing::Values("Main", "w1"));
+
+// The yearly cull keeps each fate's youngest: with a full sect of younger people the player character is struck
+// at the turn of the year, and an heir carries on.
+TEST_F(UiFixture, TheYearlyCullLeavesAnHeir) {
+  Open("w1");
+  const auto old = PlayerNpc();
+  old->Age = 60;
+  for (int i = 0; i < EnvironmentSetting::Fate_maxPeople + 1; ++i)
+    NpcManager::Instance->CreateNpcSpecify("赵", "甲", 20, 0, 1, 0, old->Fate, 0, {});
+  GlobalData::Data.DataTime = "1:12";
+  GlobalData::Data.ActionValue = 1;
+  const int64_t gold = old->Gold;
+  Tap("NextMonthBtn");
+  ASSERT_TRUE(old->Die);
+  ASSERT_TRUE(Shown("HeritView"));
+  Frame(90);
+  Tap("RandomHeir");
+  ASSERT_TRUE(HeritPanel::Instance->CurrNpc);
+  Tap("HeritOk");
+  Frame(2);
+  EXPECT_EQ(SceneJump::Instance().GetCurrScene(), "Main");
+  EXPECT_FALSE(PlayerNpc()->Die);
+  EXPECT_EQ(PlayerNpc()->Gold, gold);
+}
 
 }  // namespace
 }  // namespace xh::testing_ui

@@ -89,6 +89,7 @@ Routine DataTimeMg::DataTimeUpdate_mouth() {
   PlayFade(mask, "Desalt");
   try {
     MonthSteps();
+    MonthTurned();
   } catch (...) {
     if (mask) mask->SetShown(false);  // a failed update must not leave the screen covered
     throw;

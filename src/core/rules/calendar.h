@@ -8,6 +8,7 @@
 // through `Instance`.
 #pragma once
 
+#include "platform/scene/event.h"
 #include "platform/scene/type_info.h"
 
 namespace xh {
@@ -15,6 +16,10 @@ namespace xh {
 class DataTimeMg : public Component {
  public:
   static inline Handle<DataTimeMg> Instance;
+
+  /// Raised when a month's steps are done, for whatever shows the date or the month's counts outside the scene
+  /// screen (which the steps redraw themselves).
+  Event<> MonthTurned;
 
   /// Spends action points. When they reach 0 or less, 100 are added once, so a deficit carries over (5 points and a
   /// cost of 30 leave 75), and the month turns; one call turns at most one month. The update's own steps have run

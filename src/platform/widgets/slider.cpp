@@ -96,6 +96,8 @@ void ScrollBar::SetSize(float s) {
 void ScrollBar::Arrange() {
   Object* h = handle.get();
   if (!h) return;
+  // With everything in view there is nothing to drag: the track stays, the knob goes.
+  h->SetShown(size_ < 1);
   Placement p = h->placement();
   const float start = value_ * (1 - size_);
   if (vertical) {

@@ -8,6 +8,7 @@
 #include "core/global_data.h"
 #include "core/registries/map_factory.h"
 #include "core/registries/people.h"
+#include "core/rules/calendar.h"
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
 #include "platform/widgets/theme.h"
@@ -80,7 +81,16 @@ void Main_MapPanel::Describe(TypeBuilder<Main_MapPanel>& t) {
 
 void Main_MapPanel::Start() {
   MapEnterPanel->OnClick.Set(this, [this] { EnterClick(); });
+  // The date, the action points and the head counts change with the month while the tab stays open.
+  if (DataTimeMg::Instance)
+    DataTimeMg::Instance->MonthTurned.Set(this, [this] {
+      if (object().ShownInHierarchy()) InitMainMap(shownRegion);
+    });
   Init();
+}
+
+void Main_MapPanel::OnDestroy() {
+  if (DataTimeMg::Instance) DataTimeMg::Instance->MonthTurned.Remove(this);
 }
 
 void Main_MapPanel::Init() {
@@ -116,6 +126,7 @@ void Main_MapPanel::DontDisplay() {
 }
 
 void Main_MapPanel::InitMainMap(int bigmapid) {
+  shownRegion = bigmapid;
   DataTime->SetText(DateCaption(GlobalData::Data.DataTime));
   ActionValue->SetText(std::to_string(GlobalData::Data.ActionValue));
   Object& content = MapContent->object();

@@ -53,6 +53,8 @@ class Main_MapPanel : public Main_PanelBase {
   Handle<Text> DataTime, ActionValue;
   /// The scene of the marker chosen last.
   int currmapid = 1;
+  /// The region on show, redrawn when a month turns under the open tab.
+  int shownRegion = 1;
 
   /// Opens on region 1, whatever region the player is in.
   void Display() override;
@@ -64,6 +66,7 @@ class Main_MapPanel : public Main_PanelBase {
   void EnterClick();
 
   void Start() override;
+  void OnDestroy() override;
   static void Describe(TypeBuilder<Main_MapPanel>& t);
 };
 

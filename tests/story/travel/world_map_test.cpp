@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/rules/calendar.h"
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
 #include "story/scene/scene_fixture.h"
@@ -64,6 +65,16 @@ TEST_F(WorldMap, TheRegionIsSizedCrosswiseAndMarkersFollowTheirScenes) {
   ASSERT_EQ(MapTab().BigMapContent->ChildCount(), 1u);
   EXPECT_EQ(MapTab().BigMapContent->Child(0)->name(), "1");
   EXPECT_THROW(MapTab().InitMainMap(9), std::runtime_error);
+}
+
+TEST_F(WorldMap, AMonthTurningUnderTheOpenTabShowsTheNewDateAndCounts) {
+  ShowMap();
+  EXPECT_EQ(MapTab().DataTime->text(), "3年5月");
+  NpcInfoListMg::GetNpcInfo(5)->sceneId = 1;
+  DataTimeMg::Instance->SpendActionValue(100);
+  Frame();
+  EXPECT_EQ(MapTab().DataTime->text(), "3年6月");
+  EXPECT_EQ(Marker(3)->Num->text(), "0");
 }
 
 TEST_F(WorldMap, EnteringTheCurrentSceneIsFreeAndKeepsTheLog) {
