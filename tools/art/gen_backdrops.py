@@ -1720,22 +1720,27 @@ def build(name):
     return svg.text()
 
 
-def main(argv):
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def run(argv, doc, table, build, folder, what):
+    """The command line that every art generator shares: draw the named entries of `table` (all by default)
+    with `build` into assets/art/<folder>, or into --out."""
+    ap = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     here = os.path.dirname(os.path.abspath(__file__))
-    ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "art", "backdrops"))
-    ap.add_argument("names", nargs="*", help="scenes to draw (default: all): " + ", ".join(SCENES))
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "art", folder))
+    ap.add_argument("names", nargs="*", help=f"{what} to draw (default: all): " + ", ".join(table))
     a = ap.parse_args(argv)
-    names = a.names or list(SCENES)
     os.makedirs(a.out, exist_ok=True)
-    for n in names:
-        if n not in SCENES:
-            sys.exit(f"unknown scene {n!r}; known: {', '.join(SCENES)}")
+    for n in a.names or list(table):
+        if n not in table:
+            sys.exit(f"unknown {what} {n!r}; known: {', '.join(table)}")
         text = build(n)
         path = os.path.join(a.out, n + ".svg")
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         print(f"{os.path.normpath(path)}: {len(text.encode()) // 1024} KB")
+
+
+def main(argv):
+    run(argv, __doc__, SCENES, build, "backdrops", "scenes")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,6 @@ circles, ellipses, rects, linear and radial gradients, opacity; no text.
 Python 3 standard library only. The same seed always gives the same file.
 """
 
-import argparse
 import math
 import os
 import random
@@ -28,7 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gen_backdrops import (Noise1D, Svg, bez, dab, num, pagoda, poly_d, pts_d,  # noqa: E402
+from gen_backdrops import (Noise1D, Svg, bez, dab, num, pagoda, poly_d, pts_d, run,  # noqa: E402
                            smooth_d, spline, taper)
 
 MW, MH = 1400, 800
@@ -647,20 +646,7 @@ def build(name):
 
 
 def main(argv):
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    here = os.path.dirname(os.path.abspath(__file__))
-    ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "art", "maps"))
-    ap.add_argument("names", nargs="*", help="regions to draw (default: all): " + ", ".join(REGIONS))
-    a = ap.parse_args(argv)
-    os.makedirs(a.out, exist_ok=True)
-    for n in a.names or list(REGIONS):
-        if n not in REGIONS:
-            sys.exit(f"unknown region {n!r}; known: {', '.join(REGIONS)}")
-        text = build(n)
-        path = os.path.join(a.out, n + ".svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print(f"{os.path.normpath(path)}: {len(text.encode()) // 1024} KB")
+    run(argv, __doc__, REGIONS, build, "maps", "regions")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 
 #include "core/registries/registry_error.h"
 #include "core/registries/saturate.h"
+#include "platform/io/split.h"
 
 namespace xh {
 namespace {
@@ -37,16 +38,6 @@ const DerivedField* FindDerived(std::string_view key) {
   for (const auto& d : kDerived)
     if (d.key == key) return &d;
   return nullptr;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-  std::vector<std::string_view> out;
-  for (size_t from = 0;;) {
-    const size_t to = text.find(at, from);
-    out.push_back(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
-    if (to == std::string_view::npos) return out;
-    from = to + 1;
-  }
 }
 
 // Numbers as the tables write them: blanks around them allowed, an optional sign, a point for decimals.
@@ -96,9 +87,9 @@ ModifierOp OpOf(std::string_view sign) {
 BonusString BonusString::Parse(std::string_view text, std::string_view source) {
   BonusString out;
   if (text.empty()) return out;
-  for (std::string_view entry : Split(text, '#')) {
+  for (std::string_view entry : SplitAt(text, '#')) {
     if (entry.empty()) continue;
-    const auto fields = Split(entry, ':');
+    const auto fields = SplitAt(entry, ':');
     const DerivedField* derived = FindDerived(fields[0]);
     const bool skill = fields[0] == "Skill";
     if (!derived && !skill) continue;
@@ -129,9 +120,9 @@ void BonusString::AddTo(HeroInfo& hero, int times) const {
 
 TalentEffect TalentEffect::Parse(std::string_view text, std::string_view source) {
   TalentEffect out;
-  for (std::string_view entry : Split(text, '#')) {
+  for (std::string_view entry : SplitAt(text, '#')) {
     if (entry.empty()) continue;
-    const auto fields = Split(entry, ':');
+    const auto fields = SplitAt(entry, ':');
     if (fields.size() < 2) Fail(source, entry, "needs a key and an op");
     Entry e;
     e.Key = fields[0];

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/io/split.h"
+
 namespace xh {
 namespace {
 
@@ -24,16 +26,6 @@ constexpr ConditionName kConditions[] = {{"friend", ModifierCondition::Friend},
                                          {"lowface", ModifierCondition::LowFace}};
 
 bool IsPercent(AttrOp op) { return op == AttrOp::PercentUp || op == AttrOp::PercentDown; }
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const size_t at = s.find(sep);
-    parts.push_back(s.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    s.remove_prefix(at + 1);
-  }
-}
 
 [[noreturn]] void Damaged(std::string_view entry, const char* why) {
   throw std::invalid_argument("属性词条“" + std::string(entry) + "”" + why);
@@ -86,9 +78,9 @@ std::string Modifier::ToString(bool with_condition) const {
 
 std::vector<Modifier> ParseModifiers(std::string_view text, ModifierSource source) {
   std::vector<Modifier> out;
-  for (std::string_view entry : Split(text, '#')) {
+  for (std::string_view entry : SplitAt(text, '#')) {
     if (entry.empty()) continue;
-    const auto fields = Split(entry, ':');
+    const auto fields = SplitAt(entry, ':');
     if (source == ModifierSource::SpecialAttr && fields[0] == "Skill") continue;
     if (fields.size() < 2) Damaged(entry, "缺少运算");
     const OpName* op = nullptr;

@@ -5,6 +5,7 @@
 #include "core/startup/config_table.h"
 #include "platform/io/errors.h"
 #include "platform/io/log.h"
+#include "platform/io/split.h"
 
 namespace xh {
 namespace {
@@ -85,13 +86,8 @@ std::vector<StoryElement> ReadSteps(const pugi::xml_node& story) {
 }
 
 std::vector<std::string> SplitValue(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  for (;;) {
-    const size_t at = text.find(separator);
-    parts.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
+  const auto parts = SplitAt(text, separator);
+  return {parts.begin(), parts.end()};
 }
 
 std::optional<int> ParseInt32(std::string_view text) {

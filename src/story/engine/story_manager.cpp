@@ -235,11 +235,6 @@ StoryManager::Then StoryManager::Music(const StoryElement&) { return Then::Next;
 
 namespace {
 
-/// Item id and count of an ITEM+ or ITEM- value.
-struct ItemCount {
-  int id = 0, count = 0;
-};
-
 bool IsPiece(int id) {
   const auto item = Knapsack::GetItemById(id);
   return item && (item->ItemType == ItemType::Equipment || item->ItemType == ItemType::Weapon);
@@ -256,11 +251,16 @@ void RemovePieces(HeroInfo& hero, const std::vector<std::shared_ptr<Piece>>& lis
 
 }  // namespace
 
-StoryManager::Then StoryManager::AddItems(const StoryElement& e) {
+StoryManager::ItemCount StoryManager::ReadItemCount(const StoryElement& e) const {
   const auto parts = SplitValue(e.value, '_');
   if (parts.size() < 2) Fail(e, "物品要写成“id_数量”");
   const ItemCount item{Number(e, parts[0]), Number(e, parts[1])};
   if (item.count < 0) Fail(e, "数量不能是负数");
+  return item;
+}
+
+StoryManager::Then StoryManager::AddItems(const StoryElement& e) {
+  const ItemCount item = ReadItemCount(e);
   HeroInfo& hero = *StoryPlayerHero();
   // A piece of gear is one instance per call.
   if (IsPiece(item.id)) {
@@ -272,10 +272,7 @@ StoryManager::Then StoryManager::AddItems(const StoryElement& e) {
 }
 
 StoryManager::Then StoryManager::RemoveItems(const StoryElement& e) {
-  const auto parts = SplitValue(e.value, '_');
-  if (parts.size() < 2) Fail(e, "物品要写成“id_数量”");
-  const ItemCount item{Number(e, parts[0]), Number(e, parts[1])};
-  if (item.count < 0) Fail(e, "数量不能是负数");
+  const ItemCount item = ReadItemCount(e);
   HeroInfo& hero = *StoryPlayerHero();
   if (IsPiece(item.id)) {
     RemovePieces(hero, hero.ItemArray->equipments, item.id, item.count);

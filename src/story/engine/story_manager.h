@@ -144,6 +144,11 @@ class StoryManager : public Component {
 
   /// A value read for the command, or a StoryError naming the story and the step.
   int Number(const StoryElement& e, std::string_view text) const;
+  /// Item id and count of an ITEM+ or ITEM- value.
+  struct ItemCount {
+    int id = 0, count = 0;
+  };
+  ItemCount ReadItemCount(const StoryElement& e) const;
   [[noreturn]] void Fail(const StoryElement& e, const std::string& what) const;
 
   std::string story_;
