@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/rules/law.h"
-#include "core/scene_jump.h"
 #include "core/startup/config_table.h"
 #include "platform/scene/engine.h"
 #include "story/engine/story_fixture.h"
@@ -11,8 +9,6 @@ namespace xh::testing_story {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Message(std::string_view text) { return "<action type=\"MESSAGE\" value=\"" + std::string(text) + "\"/>"; }
 
 TEST_F(StoryTest, EveryCommandOfTheGrammarRuns) {
   for (const StoryCommand& c : StoryCommands()) EXPECT_TRUE(StoryManager::Handles(c.name)) << c.name;
@@ -132,37 +128,6 @@ TEST_F(StoryTest, AStoryLoadedByAStepTakesOverAtItsFirstStep) {
   EXPECT_EQ(TextOf("Line"), "施主请。");
   Tap("Line");
   EXPECT_EQ(Messages(), (Lines{"庙里的故事"}));
-}
-
-TEST_F(StoryTest, StoriesMoveThePlayerThroughTheSceneScreen) {
-  if (!ScenePosManager::Instance) GTEST_SKIP() << "the scene screen's own moves are linked in";
-  auto city = std::make_shared<CityState>();
-  city->Sceneid = 2;
-  city->JailSceneid = 3;
-  city->JailAllTime = 2;
-  GlobalData::Data.CityStates = {city};
-  Files(StoriesOf({{"well", R"(<action type="MAP" value="杏花村_老井"/>)" + Message("到了井边")},
-                   {"jail", R"(<action type="INJAIL"/>)"},
-                   {"free", R"(<action type="OUTJAIL"/>)" + Message("自由")}}));
-  Manager().StoryLoad("well");
-  EXPECT_EQ(flights, (Lines{"杏花村_老井"}));
-  GlobalData::Data.sceneId = 2;
-  Manager().StoryLoad("jail");
-  EXPECT_TRUE(city->BeJail);
-  Manager().StoryLoad("free");
-  EXPECT_FALSE(city->BeJail);
-  EXPECT_EQ(flights, (Lines{"杏花村_老井", "2:3"}));
-  // Nobody held: nothing moves, and the story goes on.
-  Manager().StoryLoad("free");
-  EXPECT_EQ(flights.size(), 2u);
-  EXPECT_EQ(Messages(), (Lines{"到了井边", "自由", "自由"}));
-}
-
-TEST_F(StoryTest, MapWithoutAPlaceGoesToTheMainScreenAndEndsTheStory) {
-  Files(StoriesOf({{"leave", R"(<action type="MAP" value=""/>)" + Message("还在")}}));
-  Manager().StoryLoad("leave");
-  EXPECT_EQ(SceneJump::Instance().CurrScene, "Main");
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(StoryTest, GearIsGivenAndTakenPieceByPiece) {

@@ -1,12 +1,11 @@
-// A small world for the scene screen and the world map, on the game's own layouts: one region, three scenes and a
-// few people, a calendar, and the screen hooks of the month change connected as the game connects them.
+// A small world for the scene screen and the world map, on the game's own layouts with the story boxes: one region,
+// five scenes and a few people, a calendar, and the month change's screen hooks connected as the game connects them.
 //
 // Scene 1 (杏林) is a ring of four points linked one way around (1 →right 2 →top 3 →left 6 →bottom 1), with a
 // point 4 that only a diagonal link of point 2 reaches; point 1's name carries digits. Scene 2 (临江城) is a
-// city whose exit role is "出城". Scene 3 (远山) has one point; scene 4 (长街) is a row of three.
+// city whose exit role is "出城" and whose jail is its point 2. Scene 3 (远山) has one point; scene 4 (长街) is a
+// row of four whose two ends are both called 街头. A test gives a scene its stories with `Stories`.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -14,35 +13,27 @@
 
 #include "core/data_files.h"
 #include "core/global_data.h"
-#include "core/register.h"
 #include "core/registries/heroes.h"
 #include "core/registries/map_factory.h"
 #include "core/registries/people.h"
 #include "core/registries/tables.h"
 #include "core/rules/ports.h"
-#include "platform/fake_backend.h"
-#include "platform/io/temp_folder.h"
-#include "platform/scene/engine.h"
-#include "platform/scene/time.h"
-#include "platform/widgets/layout.h"
-#include "platform/widgets/text.h"
-#include "platform/widgets/theme.h"
 #include "story/links.h"
-#include "story/register.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
 #include "story/scene/scene_pos_manager.h"
 #include "story/scene/scene_pot.h"
+#include "story/screen_fixture.h"
 #include "story/travel/main_map_panel.h"
-#include "world/register.h"
+#include "story/travel/npc_data_mg.h"
 
 namespace xh::testing_scene {
 
 constexpr const char* kScreen = R"L(<screen>
   <object name="Calendar" w="0" h="0" component="DataTimeMg"/>
-  <object name="Story" w="0" h="0" component="StoryManager"/>
   <include file="panels/scene_view.xml"/>
   <include file="panels/world_map.xml"/>
+  <include file="panels/story_boxes.xml"/>
   <include file="parts/feedback.xml"/>
 </screen>)L";
 
@@ -52,50 +43,27 @@ struct PotSpec {
   std::vector<std::pair<Positionkind, int>> links;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public testing_screen::ScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterCoreTypes();
-    RegisterWorldTypes();
-    RegisterStoryTypes();
-  }
-
-  SceneTest() {
-    GlobalData::Data = {};
+  SceneTest() : ScreenTest(kScreen) {
     GlobalData::Data.DataTime = "3:5";
     GlobalData::Data.ActionValue = 100;
     GlobalData::Data.EnergyValue = 90;
     GlobalData::Data.sceneId = 1;
     GlobalData::Data.scenePotId = 1;
-    GlobalData::messageList.clear();
-    GlobalData::ActionSpend_Temp = 0;
-    saved_ = GlobalData::UserFolder;
-    GlobalData::UserFolder = dir_.path();
     MakeWorld();
     MakePeople();
-
     ConnectStoryPorts();
-
-    Time::SetClock([this] { return now; });
-    Layouts::SetFolder(XINHUO_LAYOUTS_DIR);
-    engine = std::make_unique<Engine>(backend);
-    engine->SetScreenBuilder([](std::string_view) { return Layouts::BuildText(kScreen, "layouts/screens/Test.xml"); });
-    errors_before = Engine::ErrorCount();
   }
-  ~SceneTest() override {
+  void TearDown() override {
+    ScreenTest::TearDown();
     CalendarPorts::SceneScreenOpen = nullptr;
     CalendarPorts::ShowEnergy = nullptr;
     CalendarPorts::RebuildScene = nullptr;
-    engine.reset();
-    Theme::Clear();
-    Time::SetClock(nullptr);
+    NpcDataMg::Init(nullptr);
     NpcInfoListMg::Init(std::make_shared<NpcInfoList>());
     HeroInfoListMg::Init(std::make_shared<HeroInfoList>());
     MapFactory::Init(std::make_shared<MainMaps>());
-    GlobalData::UserFolder = saved_;
-    GlobalData::Data = {};
-    GlobalData::messageList.clear();
-    GlobalData::ActionSpend_Temp = 0;
   }
 
   void MakeWorld() {
@@ -115,7 +83,10 @@ class SceneTest : public ::testing::Test {
     AddScene(*region, 2, "临江城", {{1, "城门", {{P::Right, 2}}}, {2, "牢门", {}}}, -1, 200);
     AddScene(*region, 3, "远山", {{1, "山脚", {}}}, 200, 100);
     AddScene(*region, 0, "祖宅", {{1, "正堂", {}}}, -1, -1);
-    AddScene(*region, 4, "长街", {{1, "街头", {{P::Right, 2}}}, {2, "街中", {{P::Right, 3}}}, {3, "街尾", {}}}, -1, -1);
+    AddScene(
+        *region, 4, "长街",
+        {{1, "街头", {{P::Right, 2}}}, {2, "街中", {{P::Right, 3}}}, {3, "街尾", {{P::Right, 5}}}, {5, "街头", {}}}, -1,
+        -1);
     auto maps = std::make_shared<MainMaps>();
     maps->Maps.push_back(region);
     MapFactory::Init(maps);
@@ -125,6 +96,7 @@ class SceneTest : public ::testing::Test {
     city->ExitPotName = "出城";
     city->WantedAllTime = 3;
     city->JailAllTime = 3;
+    city->JailSceneid = 2;
     GlobalData::Data.CityStates = {city};
   }
 
@@ -193,27 +165,19 @@ class SceneTest : public ::testing::Test {
     GlobalData::Data.Heros = {1, 2};
   }
 
+  /// Gives a scene a story file and a story-line file.
+  void Stories(int sceneId, std::string_view stories, std::string_view lines = "<root/>") {
+    const std::string name = "scene" + std::to_string(sceneId);
+    StoryInfoMg::AddText(StoryFileKind::Stories, name, stories);
+    StoryInfoMg::AddText(StoryFileKind::Lines, name + "_lines", lines);
+    const auto entry = MapFactory::GetMapConfigInfo(sceneId);
+    entry->Story = name;
+    entry->Storypot = name + "_lines";
+  }
+
   void Open() {
     engine->LoadScreenNow("w1");
     Frame();
-  }
-  void Frame() {
-    now += 1.0 / 60;
-    engine->RunFrame();
-  }
-  /// A finger on an object, wherever it is shown.
-  void TapObject(Object& o) {
-    engine->Arrange();
-    const Vec2 p = o.WorldRect().Center();
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
-    Frame();
-  }
-  void Tap(std::string_view name) {
-    engine->Arrange();
-    Object* o = engine->Find(name);
-    ASSERT_NE(o, nullptr) << name << " is not shown";
-    TapObject(*o);
   }
   void TapPot(int id) {
     ScenePot* pot = Scene().IdToPot.at(id).get();
@@ -242,14 +206,6 @@ class SceneTest : public ::testing::Test {
           return true;
     return false;
   }
-  int Errors() const { return Engine::ErrorCount() - errors_before; }
-
-  double now = 0;
-  test::FakeBackend backend;
-  std::unique_ptr<Engine> engine;
-  testing::TempFolder dir_;
-  std::filesystem::path saved_;
-  int errors_before = 0;
 };
 
 }  // namespace xh::testing_scene
