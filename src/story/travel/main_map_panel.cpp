@@ -83,8 +83,9 @@ void Main_MapPanel::Start() {
   MapEnterPanel->OnClick.Set(this, [this] { EnterClick(); });
   // The date, the action points and the head counts change with the month while the tab stays open.
   if (DataTimeMg::Instance)
-    DataTimeMg::Instance->MonthTurned.Set(this, [this] {
-      if (object().ShownInHierarchy()) InitMainMap(shownRegion);
+    DataTimeMg::Instance->MonthTurned.Set(this, [self = Handle<Main_MapPanel>(this)] {
+      // A journey turns the month as the scene screen starts, when this tab has gone with its screen.
+      if (self && self->object().ShownInHierarchy()) self->InitMainMap(self->shownRegion);
     });
   Init();
 }
