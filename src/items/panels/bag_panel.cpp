@@ -58,9 +58,8 @@ void Main_KnapsackPanel::Awake() {
   OtherBtn->onClick.Set(this, [this] { OnOtherBtn(); });
   CancekSell->onClick.Set(this, [this] { CancelSell_OnClick(); });
   ShowPanel->OnSell.Set(this, [this](std::shared_ptr<Item> item) { OnSell(item); });
-  ShowPanel->OnUse.Set(this, [this](std::shared_ptr<HeroInfo> hero, std::shared_ptr<Consumable> c) {
-    return OnUse(hero, c);
-  });
+  ShowPanel->OnUse.Set(
+      this, [this](std::shared_ptr<HeroInfo> hero, std::shared_ptr<Consumable> c) { return OnUse(hero, c); });
   if (!EquipmentMakePanel::Bag) EquipmentMakePanel::Bag = this;
 }
 
@@ -127,12 +126,23 @@ void Main_KnapsackPanel::SetKnapsackPanel(ItemType type) {
       if (piece && PieceListed(*piece)) add(piece);
   };
   switch (type) {
-    case ItemType::None: stacks(bag.Items); break;
-    case ItemType::Consumable: stacks(bag.consumables); break;
-    case ItemType::Material: stacks(bag.materials); break;
-    case ItemType::Equipment: pieces(bag.equipments); break;
-    case ItemType::Weapon: pieces(bag.weapons); break;
-    default: break;
+    case ItemType::None:
+      stacks(bag.Items);
+      break;
+    case ItemType::Consumable:
+      stacks(bag.consumables);
+      break;
+    case ItemType::Material:
+      stacks(bag.materials);
+      break;
+    case ItemType::Equipment:
+      pieces(bag.equipments);
+      break;
+    case ItemType::Weapon:
+      pieces(bag.weapons);
+      break;
+    default:
+      break;
   }
 }
 

@@ -59,10 +59,12 @@ struct AttrLine {
   const char* colour;
   int Equipment::*field;
 };
-constexpr AttrLine kEquipmentLines[] = {
-    {" 物理抵抗：", "white", &Equipment::Physical_defense}, {" 魔法抵抗：", "white", &Equipment::Magic_defense},
-    {" 力量：", "red", &Equipment::Strength},               {" 智力：", "blue", &Equipment::Intellect},
-    {" 耐力：", "yellow", &Equipment::Stamina},            {" 敏捷：", "green", &Equipment::Agility}};
+constexpr AttrLine kEquipmentLines[] = {{" 物理抵抗：", "white", &Equipment::Physical_defense},
+                                        {" 魔法抵抗：", "white", &Equipment::Magic_defense},
+                                        {" 力量：", "red", &Equipment::Strength},
+                                        {" 智力：", "blue", &Equipment::Intellect},
+                                        {" 耐力：", "yellow", &Equipment::Stamina},
+                                        {" 敏捷：", "green", &Equipment::Agility}};
 
 }  // namespace
 
@@ -195,7 +197,7 @@ void Main_ItemShowPanel::Display(const std::shared_ptr<xh::Item>& item, const st
   Show(Num, false);
   Show(NumT, false);
   Show(BeEquipment, false);
-  Property->SetText("");
+  SetProperty("");
   Name->SetText(item->Name);
   SellPrice->SetText(std::to_string(item->SellPrice));
   Introduction->SetText(item->Introduction);
@@ -235,7 +237,7 @@ void Main_ItemShowPanel::SetEquipment(const Equipment& equipment, const std::sha
     if (const int v = equipment.*l.field; v != 0)
       lines += std::string(l.label) + "<color=" + l.colour + ">" + std::to_string(v) + "</color>\n";
   if (!equipment.SpecialAttr.empty()) lines += ItemEffectCover::EquipmentSpecialAttr(equipment.SpecialAttr);
-  Property->SetText(lines);
+  SetProperty(lines);
   Show(SpecialPropertyPanel, true);
   SetEquipmentBtn(Knapsack::GetEquipmentHeroinfoInTeam(equipment), heroInfo,
                   heroInfo && Wears(heroInfo->Equipment.get(), equipment));
@@ -247,7 +249,7 @@ void Main_ItemShowPanel::SetWeapon(const Weapon& weapon, const std::shared_ptr<H
   if (weapon.DefaultDamage != 0) lines += " 物理加成：" + std::to_string(weapon.DefaultDamage) + "\n";
   if (weapon.PowerDamage != 0) lines += " 法术加成：" + std::to_string(weapon.PowerDamage) + "\n";
   if (!weapon.SpecialAttr.empty()) lines += ItemEffectCover::EquipmentSpecialAttr(weapon.SpecialAttr);
-  Property->SetText(lines);
+  SetProperty(lines);
   Show(SpecialPropertyPanel, true);
   SetEquipmentBtn(Knapsack::GetWeaponHeroinfoInTeam(weapon), heroInfo,
                   heroInfo && Wears(heroInfo->Weapon.get(), weapon));
@@ -256,9 +258,17 @@ void Main_ItemShowPanel::SetWeapon(const Weapon& weapon, const std::shared_ptr<H
 void Main_ItemShowPanel::SetConsumable(const Consumable& consumable) {
   Kind->SetText("消耗品" + std::string(FindLabel(consumable.ConsumableType).value_or("")));
   SetCounted(consumable, Kind->text().c_str());
-  Property->SetText(ItemEffectCover::ConsumableEffect(consumable.Effect));
+  SetProperty(ItemEffectCover::ConsumableEffect(consumable.Effect));
   Show(SpecialPropertyPanel, true);
   SetOtherItemBtn();
+}
+
+void Main_ItemShowPanel::SetProperty(const std::string& text) {
+  Property->SetText(text);
+  // The details are as tall as their lines, so that the scroll view around them reaches the last one.
+  if (Property->object().parent() && Property->object().parent()->parent() &&
+      Property->object().parent()->parent()->GetComponent<ScrollView>())
+    ShowTextInScroll(*Property);
 }
 
 void Main_ItemShowPanel::SetWorn(const std::string& wearer) {
@@ -316,9 +326,8 @@ void Main_ItemShowPanel::SetModeButtons(bool piece, std::initializer_list<Handle
   mode(GetBtn, view);
   mode(GetAfterDieBtn, view && ItemPanelPorts::ViewedPersonDead && ItemPanelPorts::ViewedPersonDead());
   mode(GiveBtn, npc && GlobalData::IsShow_GiveItemPanel);
-  mode(ChooseRefineBtn,
-       piece && EquipmentMakePanel::Instance &&
-           (GlobalData::IsEquipmentRefinePanel || GlobalData::IsEquipmentRefreshPanel));
+  mode(ChooseRefineBtn, piece && EquipmentMakePanel::Instance &&
+                            (GlobalData::IsEquipmentRefinePanel || GlobalData::IsEquipmentRefreshPanel));
 }
 
 void Main_ItemShowPanel::OnClick_Equipment() {

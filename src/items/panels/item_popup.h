@@ -42,7 +42,9 @@ class ResultEvent {
     Remove(owner);
     handlers_.push_back({owner, std::move(fn)});
   }
-  void Remove(const void* owner) { std::erase_if(handlers_, [owner](const auto& h) { return h.first == owner; }); }
+  void Remove(const void* owner) {
+    std::erase_if(handlers_, [owner](const auto& h) { return h.first == owner; });
+  }
   bool Empty() const { return handlers_.empty(); }
   R operator()(const char* name, A... args) const {
     if (handlers_.empty()) throw std::logic_error(std::string("物品面板的“") + name + "”没有处理者");
@@ -176,6 +178,7 @@ class Main_ItemShowPanel : public Component {
   void SetModeButtons(bool piece, std::initializer_list<Handle<Button>*> hide);
   void Npc(NpcItemAction action);
   void SetWorn(const std::string& wearer);
+  void SetProperty(const std::string& text);
 };
 
 }  // namespace xh
