@@ -8,6 +8,7 @@
 #include "core/startup/ports.h"
 #include "items/knapsack.h"
 #include "items/ports.h"
+#include "items/register.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
 #include "platform/scene/engine.h"
@@ -59,6 +60,7 @@ void ConnectItemPorts() {
 void ConnectGame() {
   static const bool connected = [] {
     RegisterCoreTypes();
+    RegisterItemTypes();
     RegisterWorldTypes();
     RegisterStoryTypes();
     RegisterUiTypes();

@@ -7,6 +7,7 @@
 #include "ui/frame/main_ctrl.h"
 #include "ui/frame/other_panel.h"
 #include "ui/frame/settings_panel.h"
+#include "ui/role/equipment_tab.h"
 
 namespace xh {
 
@@ -29,6 +30,8 @@ void RegisterUiTypes() {
   TypeRegistry::Register<OriginPanel>("OriginPanel");
   TypeRegistry::Register<HeritPanel>("HeritPanel");
   TypeRegistry::Register<DieRolePanel>("DieRolePanel");
+  // The role panel's equipment tab.
+  TypeRegistry::Register<Main_KnapsackPanel_Apl>("Main_KnapsackPanel_Apl");
 }
 
 }  // namespace xh
