@@ -11,6 +11,9 @@ namespace xh {
 namespace {
 
 void CheckStore(const StoreInfo& s, const std::string& row) {
+  if (s.CurrencyType != CurrencyType::gold && s.CurrencyType != CurrencyType::star &&
+      s.CurrencyType != CurrencyType::contribute)
+    throw RegistryError(row + ": 货币 " + std::to_string(int(s.CurrencyType)) + " 不存在");
   const size_t n = s.Items.size();
   if (s.ItemsPrice.size() != n || s.ItemsCurrNum.size() != n || s.ItemsMaxNum.size() != n)
     throw RegistryError(row + ": Items、ItemsPrice、ItemsCurrNum 与 ItemsMaxNum 长短不一");

@@ -16,9 +16,9 @@ class Store {
  public:
   static inline RegistryMap<int, std::shared_ptr<StoreInfo>> IdToStore;
 
-  /// Replaces the table with the stores of the list. A null store, a store whose four lists differ in length, an
-  /// item offered twice in one store, a negative price or stock, and a repeated store id are each a RegistryError
-  /// naming the store; the stores before it stay.
+  /// Replaces the table with the stores of the list. A null store, an unknown currency, a store whose four lists
+  /// differ in length, an item offered twice in one store, a negative price or stock, and a repeated store id are
+  /// each a RegistryError naming the store; the stores before it stay.
   static void Init(std::shared_ptr<StoreList> storeList);
   /// The store, or null (with a line in the log) for an id the table lacks.
   static std::shared_ptr<StoreInfo> GetStore(int id);

@@ -65,10 +65,13 @@ TEST_F(StoreTable, BadStoresAreRefusedByName) {
   twice->Items = {1, 1};
   auto negative = Shop(4, -1, 3);
   negative->ItemsPrice[1] = -25;
+  auto shells = Shop(5, -1, 3);
+  shells->CurrencyType = CurrencyType(7);
   const struct {
     std::shared_ptr<StoreInfo> bad;
     const char* says;
-  } cases[] = {{uneven, "长短不一"}, {twice, "重复上架"}, {negative, "负数"}, {Shop(1, -1, 3), "编号重复"}};
+  } cases[] = {
+      {uneven, "长短不一"}, {twice, "重复上架"}, {negative, "负数"}, {shells, "货币 7"}, {Shop(1, -1, 3), "编号重复"}};
   for (const auto& c : cases) {
     try {
       Store::Init(ListOf({Shop(1, -1, 3), c.bad}));
