@@ -3,6 +3,9 @@
 #include "core/rules/ports.h"
 #include "core/startup/ports.h"
 #include "items/workshop/workshop.h"
+#include "items/trade/contribute_panel.h"
+#include "items/trade/lottery.h"
+#include "items/trade/store.h"
 #include "story/engine/story_manager.h"
 #include "story/ports.h"
 #include "story/scene/scene_pos_manager.h"
@@ -26,6 +29,26 @@ void ConnectStoryPorts() {
   CalendarPorts::SceneScreenOpen = [] { return bool(ScenePosManager::Instance); };
   CalendarPorts::ShowEnergy = [] { ScenePosManager::Instance->SetEnergyValueText(); };
   CalendarPorts::RebuildScene = [](std::shared_ptr<Map> map) { ScenePosManager::Instance->InitScenePots(map); };
+
+  // The stores, the wishing well and the donations.
+  LoadPorts::Store_Init = [](std::shared_ptr<StoreList> stores) { Store::Init(std::move(stores)); };
+  CalendarPorts::StoreNextMonth = Store::NextMouth;
+  StoryPorts::OpenStore = [](int storeId) {
+    // A store the table lacks opens nothing; the story stops all the same.
+    const auto store = Store::GetStore(storeId);
+    if (!store) return;
+    if (!StoryManager::Instance || !StoryManager::Instance->StorePanel)
+      throw StoryError("画面上没有商店窗口，开不了商店 " + std::to_string(storeId));
+    StoryManager::Instance->StorePanel->Display(store);
+  };
+  StoryPorts::OpenContribute = [](int fateId) {
+    if (!ContributePanel::Instance) throw StoryError("画面上没有捐献面板");
+    ContributePanel::Instance->Display(fateId);
+  };
+  StoryPorts::OpenLottery = [] {
+    if (!LotteryRoll::Instance) throw StoryError("画面上没有许愿池的奖品框");
+    LotteryRoll::Instance->Display();
+  };
 }
 
 }  // namespace xh

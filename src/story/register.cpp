@@ -1,5 +1,8 @@
 #include "story/register.h"
 
+#include "items/trade/contribute_panel.h"
+#include "items/trade/lottery.h"
+#include "items/trade/store_panel.h"
 #include "platform/scene/type_info.h"
 #include "story/engine/story_manager.h"
 #include "story/engine/story_panels.h"
@@ -31,6 +34,11 @@ void RegisterStoryTypes() {
   TypeRegistry::Register<Main_MapEnterPanel>("Main_MapEnterPanel");
   TypeRegistry::Register<Main_MapPos>("Main_MapPos");
   TypeRegistry::Register<NpcObjectPanel>("NpcObjectPanel");
+  // The stores, the wishing well and the donations that stories open.
+  TypeRegistry::Register<StorePanel>("StorePanel");
+  TypeRegistry::Register<Thing>("Thing");
+  TypeRegistry::Register<LotteryRoll>("LotteryRoll");
+  TypeRegistry::Register<ContributePanel>("ContributePanel");
 }
 
 }  // namespace xh

@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <optional>
+
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/targets.h"
@@ -21,6 +23,20 @@ std::string Where(Engine& engine, Object& o) {
   for (Object* p = o.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
   const std::string name = NameOf(engine, o);
   return name == o.name() ? path : path + " (" + name + ")";
+}
+
+/// The part of a control that its clipping ancestors (scroll views) let show, or nothing when it is scrolled out of
+/// sight: a row scrolled away is hidden by its list, not off the screen.
+std::optional<Rect> VisiblePart(const Object& o) {
+  Rect r = o.WorldRect();
+  for (const Object* p = o.parent(); p; p = p->parent())
+    for (const auto& c : p->components())
+      if (c->enabled() && c->Clips()) {
+        const Rect clip = p->WorldRect();
+        if (!r.Overlaps(clip)) return std::nullopt;
+        r = r.Intersect(clip);
+      }
+  return r;
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -62,7 +78,8 @@ std::vector<std::string> Lint(Engine& engine) {
   });
   for (Object* o : shown_controls) {
     const Rect r = o->WorldRect();
-    if (!Contains(screen, r)) faults.push_back(Where(engine, *o) + ": 在屏幕之外");
+    const std::optional<Rect> visible = VisiblePart(*o);
+    if (visible && !Contains(screen, *visible)) faults.push_back(Where(engine, *o) + ": 在屏幕之外");
     if (r.w < kMinControl - 0.01f || r.h < kMinControl - 0.01f) faults.push_back(Where(engine, *o) + ": 控件太小");
   }
   for (size_t i = 0; i < controls.size(); ++i)

@@ -381,6 +381,7 @@ void StoryManager::Describe(TypeBuilder<StoryManager>& t) {
   // A screen without the boxes runs stories that never wait for the player; one that does is an error.
   t.OptionalRef("StoryPanel", &StoryManager::StoryPanel);
   t.OptionalRef("OptionsPanel", &StoryManager::OptionsPanel);
+  t.OptionalRef("StorePanel", &StoryManager::StorePanel);
 }
 
 }  // namespace xh

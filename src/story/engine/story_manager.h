@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/trade/store_panel.h"
 #include "platform/scene/type_info.h"
 #include "story/engine/story_files.h"
 #include "story/engine/story_panels.h"
@@ -78,6 +79,8 @@ class StoryManager : public Component {
 
   Handle<xh::StoryPanel> StoryPanel;
   Handle<OptionPanel> OptionsPanel;
+  /// The shop window that TRADE opens, on screens that have one.
+  Handle<xh::StorePanel> StorePanel;
   /// The step being run.
   int index = 0;
   StoryElementMg storyElementMg;
