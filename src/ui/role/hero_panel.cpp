@@ -34,7 +34,7 @@ void Main_HeroPanel::Describe(TypeBuilder<Main_HeroPanel>& t) {
   DescribeBase(t);
   t.Ref("PropertyPanel", &Main_HeroPanel::PropertyPanel).Ref("SkillPanel", &Main_HeroPanel::SkillPanel);
 #ifdef XINHUO_ROLE_EQUIPMENT_TAB
-  t.Ref("KnapsackPanel", &Main_HeroPanel::KnapsackPanel);
+  t.OptionalRef("KnapsackPanel", &Main_HeroPanel::KnapsackPanel);
 #endif
   t.Ref("fateRacePanel", &Main_HeroPanel::fateRacePanel);
   t.OptionalRef("heronpcInfoPanel", &Main_HeroPanel::heronpcInfoPanel);
@@ -57,7 +57,13 @@ void Main_HeroPanel::Awake() {
       ShowForgetSkillAskPanel(*this, CurrHeroObj()->HeroInfo, SkillPanel->CurrSkill->SimpleSkill);
     });
   }
-#ifndef XINHUO_ROLE_EQUIPMENT_TAB
+#ifdef XINHUO_ROLE_EQUIPMENT_TAB
+  // The equipment tab is the one below this panel, unless the layout names it.
+  if (!KnapsackPanel)
+    if (const auto tabs = object().GetComponentsInChildren<Main_KnapsackPanel_Apl>(); !tabs.empty())
+      KnapsackPanel = Handle<Main_KnapsackPanel_Apl>(tabs.front());
+  if (KnapsackBtn && !KnapsackPanel) KnapsackBtn->object().SetShown(false);
+#else
   if (KnapsackBtn) KnapsackBtn->object().SetShown(false);
 #endif
 }
@@ -194,7 +200,7 @@ void Main_HeroPanel::Clear() {
 
 bool Main_HeroPanel::EquipmentShown() const {
 #ifdef XINHUO_ROLE_EQUIPMENT_TAB
-  return KnapsackPanel->IsDisplay;
+  return KnapsackPanel && KnapsackPanel->IsDisplay;
 #else
   return false;
 #endif
@@ -202,13 +208,13 @@ bool Main_HeroPanel::EquipmentShown() const {
 
 void Main_HeroPanel::ShowEquipment([[maybe_unused]] const std::shared_ptr<HeroInfo>& hero) {
 #ifdef XINHUO_ROLE_EQUIPMENT_TAB
-  KnapsackPanel->Display(hero);
+  if (KnapsackPanel) KnapsackPanel->Display(hero);
 #endif
 }
 
 void Main_HeroPanel::HideEquipment() {
 #ifdef XINHUO_ROLE_EQUIPMENT_TAB
-  KnapsackPanel->DontDisplay();
+  if (KnapsackPanel) KnapsackPanel->DontDisplay();
 #endif
 }
 

@@ -47,6 +47,7 @@ class Main_HeroPanel : public Main_PanelBase {
   Handle<xh::PropertyPanel> PropertyPanel;
   Handle<SkillShowPanel> SkillPanel;
 #ifdef XINHUO_ROLE_EQUIPMENT_TAB
+  /// The equipment tab: the layout's, or else the one among the panel's descendants.
   Handle<Main_KnapsackPanel_Apl> KnapsackPanel;
 #endif
   Handle<xh::FateRacePanel> fateRacePanel;
