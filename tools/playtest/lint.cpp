@@ -28,6 +28,17 @@ bool Contains(const Rect& outer, const Rect& inner) {
          inner.Top() <= outer.Top() + 0.5f;
 }
 
+/// The part of a control that can be seen: what a clipping ancestor (a scroll view) lets through. The reach test
+/// scrolls every entry of a list into view in turn, so the entries that it left scrolled away must not count as
+/// lying over the controls around the list.
+Rect VisibleRect(const Object& o) {
+  Rect r = o.WorldRect();
+  for (const Object* p = o.parent(); p; p = p->parent())
+    for (const auto& c : p->components())
+      if (c->Clips()) r = r.Intersect(p->WorldRect());
+  return r;
+}
+
 }  // namespace
 
 std::vector<std::string> Lint(Engine& engine) {
@@ -67,7 +78,7 @@ std::vector<std::string> Lint(Engine& engine) {
   }
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j) {
-      const Rect a = controls[i]->WorldRect(), b = controls[j]->WorldRect();
+      const Rect a = VisibleRect(*controls[i]), b = VisibleRect(*controls[j]);
       if (!a.Overlaps(b)) continue;
       const Rect both = a.Intersect(b);
       if (both.w < 1 || both.h < 1) continue;
