@@ -68,6 +68,10 @@ void Main_HeroPanel::Awake() {
 #endif
 }
 
+void Main_HeroPanel::OnDestroy() {
+  if (object().shown()) GlobalData::ClickedHeroInfo = nullptr;
+}
+
 void Main_HeroPanel::SetCurrHeroObj(Main_HeroObj* obj) {
   Temp_CurrHeroObj = obj ? Handle<Main_HeroObj>(obj) : Handle<Main_HeroObj>();
   GlobalData::ClickedHeroInfo = obj ? obj->HeroInfo : nullptr;

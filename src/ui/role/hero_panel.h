@@ -89,6 +89,8 @@ class Main_HeroPanel : public Main_PanelBase {
   void Clear();
 
   void Awake() override;
+  /// A panel that goes with its screen while shown takes its selection along: no hero stays selected without it.
+  void OnDestroy() override;
   static void Describe(TypeBuilder<Main_HeroPanel>& t);
 
  private:
