@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/links.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/register.h"
@@ -67,6 +68,7 @@ void ConnectGame() {
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };
     LoadPorts::Knapsack_Init = [](std::shared_ptr<ItemArray> table) { Knapsack::Init(std::move(table)); };
     ConnectItemPorts();
+    ConnectBattlePorts();
     ConnectStoryPorts();
     ConnectUiPorts();
     // The simulation lives on the title screen's kept object; without it the month passes over the people.

@@ -13,6 +13,8 @@ using namespace std::string_view_literals;
 constexpr std::array kItemTypes = {"其他"sv, "消耗品"sv, "装备"sv, "武器"sv, "材料"sv};
 constexpr std::array kQualities = {"普通"sv, "<color=green>精致</color>"sv, "<color=blue>稀有</color>"sv,
                                    "<color=yellow>史诗</color>"sv, "<color=red>传说</color>"sv};
+constexpr std::array kQualityTags = {"<color=white>"sv, "<color=green>"sv, "<color=blue>"sv, "<color=yellow>"sv,
+                                     "<color=red>"sv};
 constexpr std::array kConsumableTypes = {""sv, "-空闲"sv, "-战斗"sv};
 constexpr std::array kEquipmentTypes = {" - 头部"sv, " - 脖子"sv, " - 胸部"sv, " - 戒指"sv, " - 腿"sv,
                                         " - 护腕"sv, " - 鞋子"sv, " - 肩膀"sv, " - 腰带"sv, " - 副手"sv};
@@ -44,5 +46,7 @@ std::string_view Label(Quality quality) { return Get(kQualities, quality, "Quali
 std::string_view Label(ConsumableType type) { return Get(kConsumableTypes, type, "ConsumableType"); }
 std::string_view Label(EquipmentType type) { return Get(kEquipmentTypes, type, "EquipmentType"); }
 std::string_view Label(WeaponType type) { return Get(kWeaponTypes, type, "WeaponType"); }
+
+std::string_view QualityColorTag(Quality quality) { return Find(kQualityTags, quality).value_or(""); }
 
 }  // namespace xh

@@ -8,6 +8,7 @@
 #include "ui/frame/other_panel.h"
 #include "ui/frame/settings_panel.h"
 #include "ui/role/equipment_tab.h"
+#include "ui/role/hero_panel.h"
 
 namespace xh {
 
@@ -26,6 +27,16 @@ void RegisterUiTypes() {
   TypeRegistry::Register<Main_SettingPanel>("Main_SettingPanel");
   TypeRegistry::Register<OtherPanel>("OtherPanel");
   TypeRegistry::Register<Mian_TimeSilder>("Mian_TimeSilder");
+  // The role tab.
+  TypeRegistry::Register<Main_HeroPanel>("Main_HeroPanel");
+  TypeRegistry::Register<Main_HeroObj>("Main_HeroObj");
+  TypeRegistry::Register<Main_HeroNpcinfoPanel>("Main_HeroNpcinfoPanel");
+  TypeRegistry::Register<FateRacePanel>("FateRacePanel");
+  TypeRegistry::Register<PropertyPanel>("PropertyPanel");
+  TypeRegistry::Register<PropertyMap>("PropertyMap");
+  TypeRegistry::Register<SkillShowPanel>("SkillShowPanel");
+  TypeRegistry::Register<SkillShowObj>("SkillShowObj");
+  TypeRegistry::Register<Main_ForgetSkillAskPanel>("Main_ForgetSkillAskPanel");
   // Who the player character is.
   TypeRegistry::Register<OriginPanel>("OriginPanel");
   TypeRegistry::Register<HeritPanel>("HeritPanel");

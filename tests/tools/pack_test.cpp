@@ -92,5 +92,59 @@ TEST_F(PackTest, WhatTheContentNoLongerHasDoesNotShip) {
   EXPECT_TRUE(std::filesystem::exists(shipped / "Json/Npc.json"));
 }
 
+TEST_F(PackTest, SkillDefinitionsShipInTheClearAndEveryFaultNamesItsFile) {
+  const std::filesystem::path skills = temp / "resources/SkillAssets";
+  const auto fresh = [&] {
+    std::filesystem::remove_all(skills);
+    std::filesystem::create_directories(skills.parent_path());
+    std::filesystem::copy(XINHUO_SKILL_ASSETS, skills);
+  };
+  const auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
+    WriteText(skills / file, Replaced(*ReadText(skills / file), from, to));
+  };
+  const pack::ResourceFolders folders{temp / "resources", temp / "program"};
+  fresh();
+  WriteText(folders.to / "SkillAssets/old.json", "{}");
+  const pack::Result good = pack::Pack(content, shipped, folders);
+  ASSERT_TRUE(good.faults.empty()) << good.faults.front().what();
+  EXPECT_EQ(ReadText(folders.to / "SkillAssets/skill_001.json"), ReadText(skills / "skill_001.json"));
+  EXPECT_FALSE(std::filesystem::exists(folders.to / "SkillAssets/old.json"));
+
+  const struct {
+    const char *what, *file, *says;
+    std::function<void()> harm;
+  } cases[] = {
+      {"an unknown effect", "SkillAssets/skill_001.json", "SE_Nothing",
+       [&] { edit("skill_001.json", "SE_DefaultDamage", "SE_Nothing"); }},
+      {"a cost of an unknown item", "SkillAssets/skill_020.json", "物品 999",
+       [&] { edit("skill_020.json", "Mp:15", "Item:999"); }},
+      {"a cost that cannot be read", "SkillAssets/skill_020.json", "Mp:x",
+       [&] { edit("skill_020.json", "Mp:15", "Mp:x"); }},
+      {"an unknown cost", "SkillAssets/skill_020.json", "Gold:3", [&] { edit("skill_020.json", "Mp:15", "Gold:3"); }},
+      {"an extra skill that is missing", "SkillAssets/skill_020.json", "附带的技能 999",
+       [&] { edit("skill_020.json", "\"ExtraSkill\": []", "\"ExtraSkill\": [999]"); }},
+      {"an id given twice", "SkillAssets/skill_021.json", "skill_020.json",
+       [&] { edit("skill_021.json", "\"Id\": 21", "\"Id\": 20"); }},
+      {"a sect's skill without definition", "SkillAssets", "技能 21 没有定义",
+       [&] { std::filesystem::remove(skills / "skill_021.json"); }},
+      {"the normal attack missing", "SkillAssets", "技能 1 没有定义",
+       [&] { std::filesystem::remove(skills / "skill_001.json"); }},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    std::filesystem::remove_all(shipped);
+    c.harm();
+    const pack::Result result = pack::Pack(content, shipped, folders);
+    bool found = false;
+    std::string all;
+    for (const DataFault& f : result.faults) {
+      found |= f.file() == c.file && std::string(f.what()).find(c.says) != std::string::npos;
+      all += std::string(f.what()) + "\n";
+    }
+    EXPECT_TRUE(found) << c.what << ": expected " << c.file << " and " << c.says << " in:\n" << all;
+    EXPECT_FALSE(std::filesystem::exists(shipped)) << c.what << ": nothing written";
+  }
+}
+
 }  // namespace
 }  // namespace xh

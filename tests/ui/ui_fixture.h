@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "battle/skills/skill_info.h"
 #include "core/feedback/text_hud.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
@@ -24,6 +25,7 @@
 #include "platform/fake_backend.h"
 #include "platform/io/files.h"
 #include "platform/io/random.h"
+#include "platform/io/resources.h"
 #include "platform/io/save_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -47,6 +49,9 @@ class UiFixture : public ::testing::Test {
 
     ConnectGame();
     GlobalData::SetFolders(user_, shipped);
+    // The skill definitions ship beside the programs, where the game reads them.
+    Resources::SetRoot(XINHUO_PROGRAM_DIR);
+    SkillInfo::Unload();
     GlobalData::SaveIndex = "1";
     GlobalData::messageList.clear();
     GlobalData::CurrTime = "早";
@@ -79,6 +84,9 @@ class UiFixture : public ::testing::Test {
     Theme::Clear();
     Time::SetClock(nullptr);
     GlobalData::SetFolders({}, {});
+    GlobalData::ClickedHeroInfo = nullptr;
+    SkillInfo::Unload();
+    Resources::SetRoot({});
     std::error_code ignored;
     std::filesystem::remove_all(user_, ignored);
   }

@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "pack/pack.h"
 
@@ -10,9 +13,13 @@ int main(int argc, char** argv) {
   std::string content, shipped;
   cli.add_option("CONTENT", content, "明文的数据文件夹（如 content/data）")->required();
   cli.add_option("SHIPPED", shipped, "要写出的数据文件夹（如 build/data）")->required();
+  std::vector<std::string> resources;
+  cli.add_option("--resources", resources, "资源文件夹所在处与程序文件夹（如 content build）")->expected(2);
   CLI11_PARSE(cli, argc, argv);
   try {
-    const xh::pack::Result result = xh::pack::Pack(content, shipped);
+    std::optional<xh::pack::ResourceFolders> folders;
+    if (resources.size() == 2) folders = xh::pack::ResourceFolders{resources[0], resources[1]};
+    const xh::pack::Result result = xh::pack::Pack(content, shipped, folders);
     for (const xh::DataFault& fault : result.faults) std::fprintf(stderr, "%s: %s\n", content.c_str(), fault.what());
     if (!result.faults.empty()) {
       std::fprintf(stderr, "数据文件有 %zu 处错误，没有写出\n", result.faults.size());

@@ -6,7 +6,9 @@
 #include <memory>
 #include <set>
 
+#include "battle/skills/skill_checks.h"
 #include "core/data_files.h"
+#include "core/global_data.h"
 #include "core/startup/data_checks.h"
 #include "core/startup/data_set.h"
 #include "platform/io/errors.h"
@@ -70,6 +72,17 @@ class Sha256 {
   std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx_;
 };
 
+/// Makes `target` hold exactly the files of `source`, as they are.
+void Mirror(const fs::path& source, const fs::path& target) {
+  const std::vector<std::string> files = fs::is_directory(source) ? FilesBelow(source) : std::vector<std::string>();
+  for (const std::string& file : files) WriteText(DataPath::Join(target, file, file, file), Text(source, file));
+  if (fs::exists(target)) {
+    const std::set<std::string> wanted(files.begin(), files.end());
+    for (const std::string& file : FilesBelow(target))
+      if (!wanted.contains(file)) fs::remove(DataPath::Join(target, file, file, file));
+  }
+}
+
 }  // namespace
 
 std::string ContentVersion(const fs::path& content) {
@@ -82,7 +95,7 @@ std::string ContentVersion(const fs::path& content) {
   return hash.Hex(16);
 }
 
-Result Pack(const fs::path& content, const fs::path& shipped) {
+Result Pack(const fs::path& content, const fs::path& shipped, const std::optional<ResourceFolders>& resources) {
   Result result;
   FaultList faults;
   std::string config_text;
@@ -94,6 +107,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
     const DataSet set = DataSet::Read(content, config, false);
     CheckDataSet(set, faults);
     CheckStoryFiles(content, set, config.Get("MapPath"), faults);
+    if (resources) CheckSkillAssets(resources->from / GlobalData::SkillPath, GlobalData::SkillPath, set, faults);
   } catch (const DataFault& fault) {
     faults.Add(fault.file(), "读取", WithoutSource(fault.what(), fault.file()));
   }
@@ -119,6 +133,7 @@ Result Pack(const fs::path& content, const fs::path& shipped) {
     for (const std::string& file : FilesBelow(shipped))
       if (!wanted.contains(file)) fs::remove(DataPath::Join(shipped, file, file, file));
   }
+  if (resources) Mirror(resources->from / GlobalData::SkillPath, resources->to / GlobalData::SkillPath);
   return result;
 }
 

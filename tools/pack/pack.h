@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,16 @@ struct Result {
   std::string version;
 };
 
+/// The engine's resource folders (the skill definitions) that ship in the clear beside the data folder: the
+/// folder that holds them in the content, and the program's folder they go to.
+struct ResourceFolders {
+  std::filesystem::path from, to;
+};
+
 /// Checks the content folder and, when it has no fault, writes the shipped folder, removing files that the
-/// content no longer has.
-Result Pack(const std::filesystem::path& content, const std::filesystem::path& shipped);
+/// content no longer has. With resource folders, their definitions are checked against the set and copied too.
+Result Pack(const std::filesystem::path& content, const std::filesystem::path& shipped,
+            const std::optional<ResourceFolders>& resources = std::nullopt);
 
 /// The version of a set: a hash of every file's path and text, Config.txt without its version line.
 std::string ContentVersion(const std::filesystem::path& content);

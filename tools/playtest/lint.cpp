@@ -26,7 +26,8 @@ std::string Where(Engine& engine, Object& o) {
 }
 
 /// The part of a control that its clipping ancestors (scroll views) let show, or nothing when it is scrolled out of
-/// sight: a row scrolled away is hidden by its list, not off the screen.
+/// sight: a row scrolled away is hidden by its list, neither off the screen nor over the controls around the list
+/// (the reach test scrolls every entry into view in turn and leaves the lists scrolled).
 std::optional<Rect> VisiblePart(const Object& o) {
   Rect r = o.WorldRect();
   for (const Object* p = o.parent(); p; p = p->parent())
@@ -84,7 +85,9 @@ std::vector<std::string> Lint(Engine& engine) {
   }
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j) {
-      const Rect a = controls[i]->WorldRect(), b = controls[j]->WorldRect();
+      const std::optional<Rect> seen_a = VisiblePart(*controls[i]), seen_b = VisiblePart(*controls[j]);
+      if (!seen_a || !seen_b) continue;
+      const Rect a = *seen_a, b = *seen_b;
       if (!a.Overlaps(b)) continue;
       const Rect both = a.Intersect(b);
       if (both.w < 1 || both.h < 1) continue;

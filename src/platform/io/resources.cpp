@@ -21,7 +21,10 @@ std::vector<Resources::Asset> Resources::LoadAll(const std::string& folder) {
   if (folder.empty() || relative.is_absolute() ||
       std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
     throw IoError("resource folder \"" + folder + "\" would leave the resources");
-  const std::filesystem::path dir = Root() / relative;
+  return LoadFolder(Root() / relative);
+}
+
+std::vector<Resources::Asset> Resources::LoadFolder(const std::filesystem::path& dir) {
   std::vector<Asset> assets;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return assets;
@@ -33,7 +36,7 @@ std::vector<Resources::Asset> Resources::LoadAll(const std::string& folder) {
   for (const auto& f : files) {
     auto text = ReadText(f);
     if (!text) throw IoError(f.string() + ": vanished while being read");
-    assets.push_back({f.stem().string(), std::move(*text)});
+    assets.push_back({f.stem().string(), f.filename().string(), std::move(*text)});
   }
   return assets;
 }

@@ -5,6 +5,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/theme.h"
+#include "ui/role/hero_panel.h"
 
 namespace xh {
 
@@ -57,8 +58,8 @@ void MainCtrl::ShowPanel(int num) {
 
 void MainCtrl::ShowHeroPanel(const std::shared_ptr<HeroInfo>& Info) {
   ShowPanel(0);
-  // The role tab that selects the hero is a later panel; until it exists the switch is all there is.
-  (void)Info;
+  if (auto* role = Panels.empty() || !Panels[0] ? nullptr : dynamic_cast<Main_HeroPanel*>(Panels[0].get()))
+    role->Main_HeroObjShow(Info);
 }
 
 void MainCtrl::ClosePanel(int num) {
