@@ -71,6 +71,11 @@ void Main_KnapsackPanel::OnDestroy() {
 }
 
 void Main_KnapsackPanel::Display() {
+  // Opened by the workshop or for a gift, the bag takes the place of the tab that was showing, as a tab switch
+  // would; a tab left above it would take its taps.
+  if (Object* tabs = object().parent())
+    for (auto& other : tabs->children())
+      if (auto* tab = other->GetComponent<Main_PanelBase>(); tab && tab != this && other->shown()) tab->DontDisplay();
   ShowTab(ItemType::Material);
   ShowMoney();
   GlobalData::CurrPanel = PanelKind::Knapsack;
