@@ -67,8 +67,7 @@ class BagFixture : public UiFixture {
   /// The names in the bag list, in list order.
   static std::string Listed() {
     std::string out;
-    for (auto& cell : Cells().children())
-      out += cell->GetComponent<Main_ItemBtn>()->Name->text() + ";";
+    for (auto& cell : Cells().children()) out += cell->GetComponent<Main_ItemBtn>()->Name->text() + ";";
     return out;
   }
   /// A tap on the list cell that shows this name.

@@ -21,9 +21,7 @@ class WorkshopTest : public BagFixture {
     EXPECT_FALSE(Bag().object().shown());
     ASSERT_TRUE(Workshop().object().shown());
   }
-  static std::string RowCount(int row) {
-    return Workshop().Matericals.at(row)->Child(1)->GetComponent<Text>()->text();
-  }
+  static std::string RowCount(int row) { return Workshop().Matericals.at(row)->Child(1)->GetComponent<Text>()->text(); }
   static std::string RowName(int row) {
     return Workshop().Matericals.at(row)->Child(0)->Child(0)->GetComponent<Text>()->text();
   }
