@@ -38,6 +38,10 @@ TEST_F(BagTest, TheTabsListTheirKindsInBagOrderWithCountsAndTheWornMarker) {
   Tap("ConsumableTab");
   EXPECT_EQ(Listed(), "芝麻烧饼;");
   EXPECT_TRUE(cells.Child(0)->GetComponent<Main_ItemBtn>()->Num->object().shown());
+  EXPECT_FALSE(cells.Child(0)->GetComponent<Main_ItemBtn>()->IsSigned()) << "the cell of the worn sword is reused";
+  TapObject(*cells.Child(0));
+  EXPECT_EQ(Popup().Name->text(), "芝麻烧饼") << "a reused cell opens its new entry";
+  Tap("ItemClose");
   Tap("OtherTab");
   EXPECT_EQ(Listed(), "欠条;");
   EXPECT_FALSE(cells.Child(0)->GetComponent<Main_ItemBtn>()->Num->object().shown()) << "a count of 1 is not shown";
