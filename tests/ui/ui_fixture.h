@@ -109,7 +109,12 @@ class UiFixture : public ::testing::Test {
     engine->Arrange();
     Object* o = within ? within->FindDeep(name) : engine->Find(name);
     ASSERT_NE(o, nullptr) << name << " is not shown";
-    const Vec2 p = o->WorldRect().Center();
+    TapObject(*o);
+  }
+  /// A finger on the middle of an object already found (entries of a list share one name).
+  void TapObject(Object& o) {
+    engine->Arrange();
+    const Vec2 p = o.WorldRect().Center();
     engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
     engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
     Frame();

@@ -71,6 +71,11 @@ void Main_KnapsackPanel::OnDestroy() {
 }
 
 void Main_KnapsackPanel::Display() {
+  // Opened by the workshop or for a gift, the bag takes the place of the tab that was showing, as a tab switch
+  // would; a tab left above it would take its taps.
+  if (Object* tabs = object().parent())
+    for (auto& other : tabs->children())
+      if (auto* tab = other->GetComponent<Main_PanelBase>(); tab && tab != this && other->shown()) tab->DontDisplay();
   ShowTab(ItemType::Material);
   ShowMoney();
   GlobalData::CurrPanel = PanelKind::Knapsack;
@@ -87,7 +92,9 @@ void Main_KnapsackPanel::DontDisplay() {
 }
 
 void Main_KnapsackPanel::ShowTab(ItemType type) {
-  ClearKnapsackPanel();
+  // The cells of the last list are filled again in place: copying a cell from its template is what makes a
+  // full bag slow to open, and a refresh mostly lists what it listed before.
+  used_ = 0;
   if (type == ItemType::Weapon || type == ItemType::Equipment) {
     SetKnapsackPanel(ItemType::Weapon);
     SetKnapsackPanel(ItemType::Equipment);
@@ -95,7 +102,15 @@ void Main_KnapsackPanel::ShowTab(ItemType type) {
   } else {
     SetKnapsackPanel(type);
   }
+  std::vector<Object*> surplus;
+  for (size_t i = used_; i < Cells().children().size(); ++i) surplus.push_back(Cells().children()[i].get());
+  for (Object* cell : surplus) Engine::Destroy(cell);
   CurrTypePanel = type;
+}
+
+Object& Main_KnapsackPanel::Cells() const {
+  auto* view = Content->GetComponent<ScrollView>();
+  return view && view->content ? *view->content : *Content;
 }
 
 void Main_KnapsackPanel::ShowMoney() {
@@ -108,9 +123,10 @@ void Main_KnapsackPanel::SetKnapsackPanel(ItemType type) {
   const auto hero = PlayerHero();
   if (!hero || !hero->ItemArray) return;
   const ItemArray& bag = *hero->ItemArray;
-  Object& cells = Content->GetComponent<ScrollView>() ? *Content->GetComponent<ScrollView>()->content : *Content;
+  Object& cells = Cells();
   const auto add = [&](const std::shared_ptr<Item>& item) {
-    Object* cell = PreItemObj.Instantiate(cells);
+    Object* cell = used_ < cells.children().size() ? cells.children()[used_].get() : PreItemObj.Instantiate(cells);
+    ++used_;
     auto* btn = cell->GetComponent<Main_ItemBtn>();
     if (!btn) throw std::runtime_error("背包的格子没有 Main_ItemBtn");
     btn->Set(item);
@@ -147,10 +163,10 @@ void Main_KnapsackPanel::SetKnapsackPanel(ItemType type) {
 }
 
 void Main_KnapsackPanel::ClearKnapsackPanel() {
-  Object& cells = Content->GetComponent<ScrollView>() ? *Content->GetComponent<ScrollView>()->content : *Content;
   std::vector<Object*> old;
-  for (auto& cell : cells.children()) old.push_back(cell.get());
+  for (auto& cell : Cells().children()) old.push_back(cell.get());
   for (Object* cell : old) Engine::Destroy(cell);
+  used_ = 0;
 }
 
 void Main_KnapsackPanel::OnItemBtnClick(const std::shared_ptr<Item>& item) {

@@ -36,6 +36,7 @@ class Main_KnapsackPanel : public Main_PanelBase {
   void OnOtherBtn() { ShowTab(ItemType::None); }
   /// Appends the cells of one kind of the player character's bag that the mode flags let through.
   void SetKnapsackPanel(ItemType type);
+  /// Destroys every cell of the list.
   void ClearKnapsackPanel();
   void OnItemBtnClick(const std::shared_ptr<Item>& item);
   /// Opens the sell confirmation for the entry.
@@ -53,8 +54,12 @@ class Main_KnapsackPanel : public Main_PanelBase {
   static void Describe(TypeBuilder<Main_KnapsackPanel>& t);
 
  private:
+  /// Lists a tab, refilling the cells already there before it copies new ones.
   void ShowTab(ItemType type);
   void ShowMoney();
+  Object& Cells() const;
+  /// The cells in use from the first: while a tab is listed, the ones after it are left over from the last list.
+  size_t used_ = 0;
 };
 
 }  // namespace xh

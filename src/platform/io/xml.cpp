@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/io/errors.h"
 #include "platform/io/text_position.h"
 
 namespace xh {
 
 XmlDocument::XmlDocument(std::string_view text, std::string source) : text_(text), source_(std::move(source)) {
+  for (std::size_t i = text_.find('\n'); i != std::string::npos; i = text_.find('\n', i + 1)) breaks_.push_back(i);
   const pugi::xml_parse_result result =
       document_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) {
@@ -26,7 +29,8 @@ XmlDocument::XmlDocument(std::string_view text, std::string source) : text_(text
 int XmlDocument::LineOf(const pugi::xml_node& node) const {
   const std::ptrdiff_t offset = node.offset_debug();
   if (offset < 0 || static_cast<std::size_t>(offset) > text_.size() || node.root() != document_) return 0;
-  return PositionAt(text_, static_cast<std::size_t>(offset)).line;
+  const auto before = std::lower_bound(breaks_.begin(), breaks_.end(), static_cast<std::size_t>(offset));
+  return 1 + static_cast<int>(before - breaks_.begin());
 }
 
 std::string XmlDocument::Where(const pugi::xml_node& node) const {

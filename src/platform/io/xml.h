@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xh {
 
@@ -29,6 +30,8 @@ class XmlDocument {
   std::string text_;  // pugixml's own copy of the text is changed in place by parsing.
   std::string source_;
   pugi::xml_document document_;
+  // The offsets of the text's line breaks, in order: layouts ask for nodes' lines at every template copy.
+  std::vector<std::size_t> breaks_;
 };
 
 }  // namespace xh

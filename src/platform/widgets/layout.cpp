@@ -307,6 +307,10 @@ struct Made {
 
 struct IncludeCache {
   std::map<std::string, DocPtr, std::less<>> docs;
+  // The merged attributes of elements without include overrides, by node: every copy of a template reads the
+  // same ones, and merging them with the theme is most of the cost of a copy. Each entry keeps its document,
+  // so that no node of a later document can take a remembered node's address.
+  std::map<const void*, std::pair<DocPtr, Attrs>> collected;
 };
 
 class Builder {
@@ -337,6 +341,7 @@ class Builder {
   void BuildTemplate(const DocPtr& doc, pugi::xml_node node, Object* parent);
   void BuildClip(const DocPtr& doc, pugi::xml_node node, Object& o);
   Attrs Collect(const std::string& tag, const DocPtr& doc, pugi::xml_node node, const AttrMap* overrides);
+  Attrs Merge(const std::string& tag, const DocPtr& doc, pugi::xml_node node, const AttrMap* overrides);
   void ApplyPlacement(Object& o, Attrs& a);
   Element MakeWidgets(Object& o, Attrs& a, const std::string& text);
   void MakeComponents(Object& o, Attrs& a, const std::string& where);
@@ -363,6 +368,15 @@ class Builder {
 };
 
 Attrs Builder::Collect(const std::string& tag, const DocPtr& doc, pugi::xml_node node, const AttrMap* overrides) {
+  if (!overrides)
+    if (auto it = cache_->collected.find(node.internal_object()); it != cache_->collected.end())
+      return it->second.second;
+  Attrs merged = Merge(tag, doc, node, overrides);
+  if (!overrides) cache_->collected.emplace(node.internal_object(), std::pair{doc, merged});
+  return merged;
+}
+
+Attrs Builder::Merge(const std::string& tag, const DocPtr& doc, pugi::xml_node node, const AttrMap* overrides) {
   const std::string where = doc->Where(node);
   AttrMap own;
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
