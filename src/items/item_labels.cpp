@@ -47,6 +47,6 @@ std::string_view Label(ConsumableType type) { return Get(kConsumableTypes, type,
 std::string_view Label(EquipmentType type) { return Get(kEquipmentTypes, type, "EquipmentType"); }
 std::string_view Label(WeaponType type) { return Get(kWeaponTypes, type, "WeaponType"); }
 
-std::string_view QualityColorTag(Quality quality) { return Find(kQualityTags, quality).value_or(""); }
+std::string_view QualityColorTag(Quality quality) { return Find(kQualityTags, quality).value_or(kQualityTags[0]); }
 
 }  // namespace xh

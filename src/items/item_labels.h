@@ -23,8 +23,7 @@ std::string_view Label(ConsumableType type);
 std::string_view Label(EquipmentType type);
 std::string_view Label(WeaponType type);
 
-/// The colour tag that opens a name of that quality ("<color=blue>" for rare); empty for a value outside the
-/// five, so that the caller decides how such a name reads.
+/// The colour tag that opens a name of that quality ("<color=blue>" for rare); white for a value outside the five.
 std::string_view QualityColorTag(Quality quality);
 
 }  // namespace xh

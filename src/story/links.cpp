@@ -2,10 +2,10 @@
 
 #include "core/rules/ports.h"
 #include "core/startup/ports.h"
-#include "items/workshop/workshop.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
 #include "items/trade/store.h"
+#include "items/workshop/workshop.h"
 #include "story/engine/story_manager.h"
 #include "story/ports.h"
 #include "story/scene/scene_pos_manager.h"

@@ -6,6 +6,7 @@
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
+#include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
@@ -60,12 +61,7 @@ std::shared_ptr<HeroInfo> PlayerHero() {
 
 }  // namespace
 
-std::string Main_KnapsackPanel_Apl::Quality_Str(Quality quality) {
-  static constexpr const char* kTags[] = {"<color=white>", "<color=green>", "<color=blue>", "<color=yellow>",
-                                          "<color=red>"};
-  const int q = static_cast<int>(quality);
-  return q >= 0 && q < 5 ? kTags[q] : "<color=white>";
-}
+std::string Main_KnapsackPanel_Apl::Quality_Str(Quality quality) { return std::string(QualityColorTag(quality)); }
 
 void Main_KnapsackPanel_Apl::Describe(TypeBuilder<Main_KnapsackPanel_Apl>& t) {
   t.Ref("Head", &Apl::Head).Ref("Chest", &Apl::Chest).Ref("Leg", &Apl::Leg).Ref("Boots", &Apl::Boots);
