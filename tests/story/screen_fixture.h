@@ -15,6 +15,7 @@
 #include "core/global_data.h"
 #include "core/register.h"
 #include "platform/fake_backend.h"
+#include "platform/finger.h"
 #include "platform/io/temp_folder.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -77,10 +78,7 @@ class ScreenTest : public ::testing::Test {
   }
   /// A finger on an object, wherever it is shown.
   void TapObject(Object& o) {
-    engine->Arrange();
-    const Vec2 p = o.WorldRect().Center();
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
+    test::PressAndLift(*engine, o);
     Frame();
   }
   /// A finger on a shown control, found by its layout name.

@@ -23,6 +23,7 @@
 #include "core/startup/config_table.h"
 #include "core/startup/load_game.h"
 #include "platform/fake_backend.h"
+#include "platform/finger.h"
 #include "platform/io/files.h"
 #include "platform/io/random.h"
 #include "platform/io/resources.h"
@@ -113,10 +114,7 @@ class UiFixture : public ::testing::Test {
   }
   /// A finger on the middle of an object already found (entries of a list share one name).
   void TapObject(Object& o) {
-    engine->Arrange();
-    const Vec2 p = o.WorldRect().Center();
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
-    engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
+    test::PressAndLift(*engine, o);
     Frame();
   }
   bool Shown(std::string_view name) {

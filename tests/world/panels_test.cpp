@@ -7,6 +7,7 @@
 #include "core/registries/ports.h"
 #include "core/registries/tables.h"
 #include "platform/fake_backend.h"
+#include "platform/finger.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/layout.h"
@@ -80,10 +81,8 @@ class PanelsTest : public ::testing::Test {
     engine->Arrange();
     Object* o = engine->Find(name);
     ASSERT_NE(o, nullptr) << name << " is not shown";
-    const Vec2 p = o->WorldRect().Center();
     for (int i = 0; i < times; ++i) {
-      engine->Inject(InputEvent::Of(InputEvent::Type::PointerDown, {p.x, 1080 - p.y}));
-      engine->Inject(InputEvent::Of(InputEvent::Type::PointerUp, {p.x, 1080 - p.y}));
+      test::PressAndLift(*engine, *o);
       Frame();
     }
   }

@@ -151,27 +151,25 @@ void Main_HeroPanel::Main_HeroObjShow(const std::shared_ptr<HeroInfo>& Info) {
   if (found != InfoToObj.end() && found->second) Main_HeroObj_OnClick(found->second.get());
 }
 
-void Main_HeroPanel::ShowPropertyPanel() {
-  if (!CurrHeroObj()) return;
-  PropertyPanel->Display(*CurrHeroObj()->HeroInfo);
-  SkillPanel->DontDisPlay();
-  HideEquipment();
-  MarkTabButtons();
-}
+void Main_HeroPanel::ShowPropertyPanel() { ShowTab(Tab::property); }
+void Main_HeroPanel::ShowSkillPanel() { ShowTab(Tab::skill); }
+void Main_HeroPanel::ShowKnapsackPanel() { ShowTab(Tab::equipment); }
 
-void Main_HeroPanel::ShowSkillPanel() {
+void Main_HeroPanel::ShowTab(Tab tab) {
   if (!CurrHeroObj()) return;
-  SkillPanel->DisPlay(*CurrHeroObj()->HeroInfo);
-  PropertyPanel->DontDisplay();
-  HideEquipment();
-  MarkTabButtons();
-}
-
-void Main_HeroPanel::ShowKnapsackPanel() {
-  if (!CurrHeroObj()) return;
-  ShowEquipment(CurrHeroObj()->HeroInfo);
-  SkillPanel->DontDisPlay();
-  PropertyPanel->DontDisplay();
+  const std::shared_ptr<HeroInfo>& hero = CurrHeroObj()->HeroInfo;
+  if (tab == Tab::property)
+    PropertyPanel->Display(*hero);
+  else
+    PropertyPanel->DontDisplay();
+  if (tab == Tab::skill)
+    SkillPanel->DisPlay(*hero);
+  else
+    SkillPanel->DontDisPlay();
+  if (tab == Tab::equipment)
+    ShowEquipment(hero);
+  else
+    HideEquipment();
   MarkTabButtons();
 }
 

@@ -87,6 +87,9 @@ class Main_HeroPanel : public Main_PanelBase {
   static void Describe(TypeBuilder<Main_HeroPanel>& t);
 
  private:
+  enum class Tab { property, skill, equipment };
+  /// Shows one of the three tabs for the selected hero and hides the other two.
+  void ShowTab(Tab tab);
   Main_HeroObj& AddEntry(const std::shared_ptr<HeroInfo>& hero);
   Object& Entries() const;
   bool EquipmentShown() const;
