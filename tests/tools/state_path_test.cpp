@@ -39,8 +39,8 @@ TEST(StatePath, WhatIsNotThereIsNothing) {
 }
 
 TEST(StatePath, MalformedPathsAreRefusedByName) {
-  for (const char* path : {"", ".Data", "Data.", "Data..Star", "NpcInfos[1", "NpcInfos[-1]", "NpcInfos[x]",
-                           "NpcInfos[=1]"})
+  for (const char* path :
+       {"", ".Data", "Data.", "Data..Star", "NpcInfos[1", "NpcInfos[-1]", "NpcInfos[x]", "NpcInfos[=1]"})
     EXPECT_THROW(StateAt(kState, path), StatePathError) << path;
 }
 

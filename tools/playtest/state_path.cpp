@@ -24,7 +24,8 @@ size_t Index(const std::string& s) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (s.empty() || used != s.size() || s.front() == '-' || s.front() == '+') throw StatePathError("下标应为非负整数：" + s);
+  if (s.empty() || used != s.size() || s.front() == '-' || s.front() == '+')
+    throw StatePathError("下标应为非负整数：" + s);
   return size_t(n);
 }
 
