@@ -18,6 +18,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "playtest/lint.h"
+#include "playtest/state_path.h"
 #include "playtest/targets.h"
 #include "story/engine/story_manager.h"
 
@@ -57,6 +58,21 @@ Json SavedState() {
   state["HeroinfoList"] = saved(HeroInfoListMg::GetSaveData()->HeroinfoList);
   state["NpcRelatives"] = saved(NpcRelativeNet::GetSaveData()->NpcRelatives);
   return state;
+}
+
+/// Reads the records that differ from `before` back over the live ones, in place, so that everything holding
+/// them sees the change and nothing else is touched.
+void WriteBack(const Json& before, const Json& state) {
+  if (state["Data"] != before["Data"]) json::ReadInto(GlobalData::Data, state["Data"].dump(), "Data");
+  const auto lists = [&](const auto& live, const char* name) {
+    const Json &was = before[name], &now = state[name];
+    if (!now.is_array() || now.size() != live.size()) throw CommandError(std::string(name) + " 的长度不能改");
+    for (size_t i = 0; i < live.size(); ++i)
+      if (live[i] && now[i] != was[i]) json::ReadInto(*live[i], now[i].dump(), name);
+  };
+  lists(NpcInfoListMg::GetSaveData()->NpcInfos, "NpcInfos");
+  lists(HeroInfoListMg::GetSaveData()->HeroinfoList, "HeroinfoList");
+  lists(NpcRelativeNet::GetSaveData()->NpcRelatives, "NpcRelatives");
 }
 
 Vec2 Center(Object& o) { return o.WorldRect().Center(); }
@@ -218,11 +234,13 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     }
   };
   commands_["read"] = [=, this](const Command& c, Result& r) {
-    Need(c, 1, "read TARGET");
+    Need(c, 1, "read TARGET [TEXT]");
     Object& o = target(c.args[0]);
-    r.extra["text"] = TextOf(o);
+    const std::string text = TextOf(o);
+    r.extra["text"] = text;
     r.extra["shown"] = o.ShownInHierarchy();
     r.extra["enabled"] = IsEnabled(o);
+    if (c.args.size() > 1 && text != unquote(c.args[1])) throw CommandError("显示的是“" + text + "”");
   };
   commands_["see"] = [this](const Command&, Result& r) {
     Json screens = Json::array(), texts = Json::array(), controls = Json::array();
@@ -276,6 +294,25 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
       r.extra["diff"] = diff.size() > 20 ? Json(std::vector<Json>(diff.begin(), diff.begin() + 20)) : diff;
       throw CommandError("与 " + file + " 有 " + std::to_string(diff.size()) + " 处不同");
     }
+  };
+  commands_["expect-state"] = [=](const Command& c, Result& r) {
+    Need(c, 2, "expect-state PATH VALUE");
+    const Json state = SavedState();
+    const Json* at = StateAt(state, c.args[0]);
+    const Json now = at ? *at : Json();
+    const Json want = StateValue(unquote(c.args[1]));
+    r.extra["value"] = now;
+    if (now != want) throw CommandError(c.args[0] + " 是 " + now.dump() + "，不是 " + want.dump());
+  };
+  commands_["set-state"] = [=](const Command& c, Result& r) {
+    Need(c, 2, "set-state PATH VALUE");
+    const Json before = SavedState();
+    Json state = before;
+    Json* at = StateAt(state, c.args[0]);
+    if (!at) throw CommandError("存档里没有 " + c.args[0]);
+    *at = StateValue(unquote(c.args[1]));
+    WriteBack(before, state);
+    r.extra["value"] = *at;
   };
   commands_["months"] = [this](const Command& c, Result& r) {
     Need(c, 1, "months N");
