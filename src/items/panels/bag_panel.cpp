@@ -106,6 +106,11 @@ void Main_KnapsackPanel::ShowTab(ItemType type) {
   for (size_t i = used_; i < Cells().children().size(); ++i) surplus.push_back(Cells().children()[i].get());
   for (Object* cell : surplus) Engine::Destroy(cell);
   CurrTypePanel = type;
+  const std::pair<Handle<Button>*, ItemType> kinds[] = {{&MatericalBtn, ItemType::Material},
+                                                        {&EquipmentBtn, ItemType::Weapon},
+                                                        {&ConsumableBtn, ItemType::Consumable},
+                                                        {&OtherBtn, ItemType::None}};
+  for (auto [button, kind] : kinds) MarkChosen((*button)->object(), kind == type);
 }
 
 Object& Main_KnapsackPanel::Cells() const {

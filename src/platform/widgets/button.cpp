@@ -4,6 +4,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/type_info.h"
+#include "platform/widgets/theme.h"
 
 namespace xh {
 
@@ -91,6 +92,10 @@ void OpBinding::Call() const {
   const OpInfo* info = type ? type->Op(op) : nullptr;
   if (!info) throw BindError("没有操作“" + Target() + "”");
   info->call(c, arg);
+}
+
+void MarkChosen(Object& button, bool chosen) {
+  if (auto* g = button.GetComponent<Graphic>()) g->SetColor(Theme::Get(chosen ? "chosen" : "button"));
 }
 
 }  // namespace xh

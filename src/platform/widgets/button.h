@@ -46,6 +46,9 @@ class Button : public Selectable, public PointerClickHandler {
   void OnPointerClick(PointerEvent&) override;
 };
 
+/// Shows a button of a row of choices (tabs, kinds) as the chosen one or not, in the theme's colours.
+void MarkChosen(Object& button, bool chosen);
+
 /// Ties a control to a bound operation of a component: the layout's `bind="Op"` or `bind="Op(3)"`.
 class OpBinding : public Component {
  public:

@@ -4,7 +4,6 @@
 #include "platform/io/log.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
-#include "platform/widgets/theme.h"
 #include "ui/role/hero_panel.h"
 
 namespace xh {
@@ -78,8 +77,7 @@ void MainCtrl::MarkChosenButton() {
       shown >= 0 && shown < static_cast<int>(Panels.size()) && Panels[shown] && Panels[shown]->object().shown();
   for (OpBinding* b : object().GetComponentsInChildren<OpBinding>()) {
     if (b->owner.get() != this || b->op != "ShowPanel") continue;
-    if (auto* g = b->object().GetComponent<Graphic>())
-      g->SetColor(Theme::Get(anyShown && b->arg == shown ? "chosen" : "button"));
+    MarkChosen(b->object(), anyShown && b->arg == shown);
   }
 }
 

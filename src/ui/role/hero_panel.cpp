@@ -7,7 +7,6 @@
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/scroll_view.h"
-#include "platform/widgets/theme.h"
 
 namespace xh {
 
@@ -208,8 +207,7 @@ void Main_HeroPanel::MarkTabButtons() {
   const std::pair<Handle<Button>*, bool> tabs[] = {
       {&PropertyBtn, PropertyPanel->IsDisplay}, {&SkillBtn, SkillPanel->IsDisplay}, {&KnapsackBtn, EquipmentShown()}};
   for (auto [button, shown] : tabs)
-    if (*button)
-      if (auto* g = (*button)->object().GetComponent<Graphic>()) g->SetColor(Theme::Get(shown ? "chosen" : "button"));
+    if (*button) MarkChosen((*button)->object(), shown);
 }
 
 }  // namespace xh
