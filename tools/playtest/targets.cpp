@@ -30,26 +30,38 @@ bool IsDescendantOrSelf(const Object* o, const Object* of) {
   return false;
 }
 
-/// "Type.Member" with an optional "(n)" or "[n]".
+/// "Type.Member" with an optional "(n)" or "[n]", and "Type[k]" for the k-th shown component of the type.
 struct Parsed {
   std::string type, member;
-  int arg = 0;
+  int arg = 0, nth = -1;
   bool has_arg = false, has_index = false;
 };
+
+int ParseIndex(std::string_view num, std::string_view whole) {
+  int n = 0;
+  auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), n);
+  if (ec != std::errc() || ptr != num.data() + num.size()) throw TargetError("括号里应为整数：" + std::string(whole));
+  return n;
+}
 
 Parsed ParseTarget(std::string_view t) {
   Parsed p;
   const size_t dot = t.find('.');
   if (dot == std::string_view::npos || dot == 0) throw TargetError("目标应为 组件.字段 或 \"文字\"：" + std::string(t));
-  p.type = std::string(t.substr(0, dot));
+  std::string_view type = t.substr(0, dot);
+  if (const size_t open = type.find('['); open != std::string_view::npos) {
+    if (type.back() != ']' || open == 0) throw TargetError("目标的括号不完整：" + std::string(t));
+    p.nth = ParseIndex(type.substr(open + 1, type.size() - open - 2), t);
+    if (p.nth < 0) throw TargetError("组件的序号不能为负：" + std::string(t));
+    type = type.substr(0, open);
+  }
+  p.type = std::string(type);
   std::string_view rest = t.substr(dot + 1);
   const size_t open = rest.find_first_of("([");
   if (open != std::string_view::npos) {
     const char close = rest[open] == '(' ? ')' : ']';
     if (rest.back() != close) throw TargetError("目标的括号不完整：" + std::string(t));
-    const std::string_view num = rest.substr(open + 1, rest.size() - open - 2);
-    auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), p.arg);
-    if (ec != std::errc() || ptr != num.data() + num.size()) throw TargetError("括号里应为整数：" + std::string(t));
+    p.arg = ParseIndex(rest.substr(open + 1, rest.size() - open - 2), t);
     (rest[open] == '(' ? p.has_arg : p.has_index) = true;
     rest = rest.substr(0, open);
   }
@@ -152,13 +164,27 @@ Object& Resolve(Engine& engine, std::string_view target) {
   const TypeInfo* type = TypeRegistry::Find(p.type);
   if (!type) throw TargetError("没有名为“" + p.type + "”的组件类型");
 
+  // "Type[k]": only the k-th component of the type on a shown object, in tree order (a store's k-th row).
+  const Component* only = nullptr;
+  if (p.nth >= 0) {
+    int seen = 0;
+    for (Object* o : AllObjects(engine)) {
+      if (!o->ShownInHierarchy()) continue;
+      for (auto& c : o->components())
+        if (c->Type() == type && seen++ == p.nth) only = c.get();
+      if (only) break;
+    }
+    if (!only) throw TargetError("显示着的“" + p.type + "”不足 " + std::to_string(p.nth + 1) + " 个");
+  }
+  auto wanted = [&](const Component* c) { return !only || c == only; };
+
   // The control that a layout binds to the operation.
   if (type->Op(p.member)) {
     Object* hidden = nullptr;
     for (Object* o : AllObjects(engine))
       for (auto& c : o->components()) {
         auto* b = dynamic_cast<OpBinding*>(c.get());
-        if (!b || !b->owner || b->owner->Type() != type || b->op != p.member) continue;
+        if (!b || !b->owner || b->owner->Type() != type || !wanted(b->owner.get()) || b->op != p.member) continue;
         if (p.has_arg != b->has_arg || (p.has_arg && b->arg != p.arg)) continue;
         if (o->ShownInHierarchy()) return *o;
         if (!hidden) hidden = o;
@@ -172,7 +198,7 @@ Object& Resolve(Engine& engine, std::string_view target) {
   Object* hidden = nullptr;
   for (Object* o : AllObjects(engine))
     for (auto& c : o->components()) {
-      if (c->Type() != type) continue;
+      if (c->Type() != type || !wanted(c.get())) continue;
       std::vector<Object*> found = field->read(*c);
       Object* pick = nullptr;
       if (p.has_index) {
