@@ -83,7 +83,14 @@ Main_HeroObj& Main_HeroPanel::AddEntry(const std::shared_ptr<HeroInfo>& hero) {
   entry->Set(hero);
   entry->DontCheck();
   entry->OnClick.Set(this, [this](Main_HeroObj* obj) { Main_HeroObj_OnClick(obj); });
+  InfoToObj[hero.get()] = Handle<Main_HeroObj>(entry);
   return *entry;
+}
+
+void Main_HeroPanel::Select(Main_HeroObj& entry) {
+  entry.OnClick(&entry);
+  ShowRaceFatePanel();
+  ShowPropertyPanel();
 }
 
 void Main_HeroPanel::Display() {
@@ -97,12 +104,7 @@ void Main_HeroPanel::Display() {
     }
     if (!((DisplayTeam && hero->InTeam) || DisplayAll)) continue;
     Main_HeroObj& entry = AddEntry(hero);
-    if (!CurrHeroObj()) {
-      entry.OnClick(&entry);
-      ShowRaceFatePanel();
-      ShowPropertyPanel();
-    }
-    InfoToObj[hero.get()] = Handle<Main_HeroObj>(&entry);
+    if (!CurrHeroObj()) Select(entry);
   }
   GlobalData::CurrPanel = PanelKind::Roel;
   Main_PanelBase::Display();
@@ -113,11 +115,7 @@ void Main_HeroPanel::Display(const NpcInfo& npcInfo) {
   Clear();
   const auto hero = HeroInfoListMg::GetHeroInfo(npcInfo.Id);
   if (!hero) throw std::runtime_error("人物 " + std::to_string(npcInfo.Id) + " 没有英雄记录");
-  Main_HeroObj& entry = AddEntry(hero);
-  entry.OnClick(&entry);
-  ShowRaceFatePanel();
-  ShowPropertyPanel();
-  InfoToObj[hero.get()] = Handle<Main_HeroObj>(&entry);
+  Select(AddEntry(hero));
   GlobalData::CurrPanel = PanelKind::Roel;
   Main_PanelBase::Display();
 }

@@ -90,7 +90,10 @@ class Main_HeroPanel : public Main_PanelBase {
   enum class Tab { property, skill, equipment };
   /// Shows one of the three tabs for the selected hero and hides the other two.
   void ShowTab(Tab tab);
+  /// Lists a hero and remembers its entry for Main_HeroObjShow.
   Main_HeroObj& AddEntry(const std::shared_ptr<HeroInfo>& hero);
+  /// Selects an entry as a tap would and shows its race, fate and attributes.
+  void Select(Main_HeroObj& entry);
   Object& Entries() const;
   bool EquipmentShown() const;
   void ShowEquipment(const std::shared_ptr<HeroInfo>& hero);
