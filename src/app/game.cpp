@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "battle/links.h"
+#include "battle/register.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/register.h"
@@ -63,6 +64,7 @@ void ConnectGame() {
     RegisterCoreTypes();
     RegisterItemTypes();
     RegisterWorldTypes();
+    RegisterBattleTypes();
     RegisterStoryTypes();
     RegisterUiTypes();
     RegistryPorts::FaceValue = [](const std::vector<int>& faces) { return GetFaceValue(faces); };

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules/attr_type.h"
+
 namespace xh {
 
 /// A skill definition that cannot be used as written, or a cost string that cannot be read; the message names
@@ -31,8 +33,8 @@ enum class SkillBuffTarget {
   halo_workForMyteam = 4,
   halo_workForEnemyTeam = 5
 };
-/// How an attribute modifier of a buff adds.
-enum class BuffAddType { Value = 0, Percent = 1 };
+/// How an attribute modifier of a buff adds: a fraction of the attribute (0.05 is +5 %) or a flat amount.
+enum class BuffAddType { percent = 0, value = 1 };
 enum class SkillAutoType { OneTarget = 0, ManyTarget = 1, AllTarget = 2, Call = 3, Buff = 4, DeBuff = 5 };
 
 /// The largest member of each enumeration a definition may hold; a file with another value is refused.
@@ -90,14 +92,15 @@ struct EffectObj {
   }
 };
 
-/// A buff that a skill gives: to whom, which buff definition (by id), the attribute modifier it carries, its
-/// periods and parameters, its chance in percent (0: always) and whether it can be cleared or never ends.
+/// A buff that a skill gives: to whom, which buff definition (by id, from the resource folder of buffs), the attribute
+/// modifier it carries, its periods and parameters, its chance in percent (0: always) and whether it can be cleared or
+/// never ends.
 struct SkillBuff {
   xh::SkillBuffTarget BuffTarget = xh::SkillBuffTarget::enemy;
   int Buff = 0;
-  xh::BuffAddType BuffAddType = xh::BuffAddType::Value;
-  /// An attribute key of the attribute pipeline ("MaxHp"), or empty for none.
-  std::string BuffAddAttrType;
+  xh::BuffAddType BuffAddType = xh::BuffAddType::percent;
+  /// The attribute that the buff's modifier changes; None for a buff without one.
+  AttrType BuffAddAttrType = AttrType::None;
   float BuffAddValue = 0;
   float BuffTime = 0;
   int BuffNum = 0;

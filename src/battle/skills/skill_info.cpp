@@ -42,6 +42,7 @@ std::shared_ptr<Skill> ReadSkill(const Resources::Asset& asset, const std::strin
   for (const SkillBuff& b : skill->Effect.SkillBuffs) {
     InRange(static_cast<int>(b.BuffTarget), kSkillBuffTargetMax, file, "BuffTarget");
     InRange(static_cast<int>(b.BuffAddType), kBuffAddTypeMax, file, "BuffAddType");
+    InRange(static_cast<int>(b.BuffAddAttrType), static_cast<int>(AttrType::Agility), file, "BuffAddAttrType");
   }
   SkillNeed::Parse(p.Need, file);
   return skill;

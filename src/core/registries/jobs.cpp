@@ -67,4 +67,12 @@ std::shared_ptr<HeroInfo> JobInfo::JobTranslate(const HeroInfoSimple& hero_json)
   return unit;
 }
 
+std::shared_ptr<Job> JobInfo::FindByName(std::string_view name) {
+  std::shared_ptr<Job> found;
+  IdToJob().ForEach([&](int, const std::shared_ptr<Job>& job) {
+    if (!found && job->Name == name) found = job;
+  });
+  return found;
+}
+
 }  // namespace xh

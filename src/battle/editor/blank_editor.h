@@ -1,0 +1,98 @@
+// The team tab's formation editor: the line-up (the team members who fight) placed on a battle grid. Outside edit
+// mode it shows the line-up and a tap on a figure or a list entry opens the stat card; in edit mode the player
+// drags heroes from the list onto free cells, moves figures, drags them off to take them out, and confirms. The
+// stat card shows one hero's attributes, and in battle also its footprint bonus, weights, buffs and halos.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/records/hero.h"
+#include "platform/scene/input.h"
+#include "platform/scene/template.h"
+#include "platform/scene/type_info.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
+
+namespace xh {
+
+class Hero;
+class BlankShow;
+class HerosPanel;
+
+class BlankEditor : public Component {
+ public:
+  static inline Handle<BlankEditor> Instance;
+
+  bool isDrag = false;
+  Template x4, x1, x2_1, x2_2;
+  Handle<Object> tempBlank;
+  std::vector<Handle<BlankShow>> Blanks;
+  Handle<xh::HerosPanel> HerosPanel;
+  Handle<Object> Icon, EditorBtn, OKBtn;
+  Handle<Object> HeroTempBlank;
+  int AreaAmount = 0;
+
+  /// Rebuilds the list and the line-up, healing every team member.
+  void Display();
+  void SetEditor();
+  void CancelEditor();
+  void HeroBtnDrag(std::shared_ptr<HeroInfo> heroInfo);
+  void EditorHero(Hero* hero);
+  void EditorAreaAmount(HeroAreaType areaType);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  static void Describe(TypeBuilder<BlankEditor>& t);
+};
+
+class HeroSampleDisplay : public Component, public PointerClickHandler, public PointerDownHandler {
+ public:
+  Handle<Text> Name_txt, Level_txt, Job_txt;
+  Handle<Object> IsUse_img;
+  std::shared_ptr<xh::HeroInfo> HeroInfo;
+
+  void SetInfo();
+  void SetInTeamOrNot(bool flag);
+  void OnPointerClick(PointerEvent&) override;
+  void OnPointerDown(PointerEvent&) override;
+  static void Describe(TypeBuilder<HeroSampleDisplay>& t);
+};
+
+class HerosPanel : public Component {
+ public:
+  Template HeroDisplayObj;
+  Handle<Object> InitPot;
+  std::map<const HeroInfo*, Handle<HeroSampleDisplay>> HeroSampleDisplayDic;
+
+  void Init();
+  static void Describe(TypeBuilder<HerosPanel>& t);
+};
+
+class HeroDisplay : public Component {
+ public:
+  static inline Handle<HeroDisplay> Instance;
+
+  Handle<Text> BuffsText, Name_txt, Level_txt, Job_txt, Hp, Mp, AttackDamage, AttackPower, Speed, ShanBilv, BaoJiLv;
+  Handle<Button> CloseBtn;
+  Handle<Object> Panel;
+  Handle<Button> Btn;  // optional: opens the role tab on the hero
+  std::shared_ptr<HeroInfo> Info;
+
+  void Display(Hero* hero);
+  void Display(std::shared_ptr<HeroInfo> heroInfo);
+  void DontDisplay();
+  void OnDetailed();
+
+  void Start() override;
+  void OnDestroy() override;
+  static void Describe(TypeBuilder<HeroDisplay>& t);
+
+ private:
+  void Init(const HeroInfo& info);
+  void Init(Hero* hero);
+};
+
+}  // namespace xh
