@@ -77,8 +77,8 @@ struct SkillProperty {
   }
 };
 
-/// One timed effect step: the effect class that runs it, named as the battle knows it (`kSkillEffects`), its
-/// parameter string, and the seconds to wait after it.
+/// One timed effect step: the effect class that runs it, named as the table of effect classes knows it
+/// (`FindSkillEffect`), its parameter string, and the seconds to wait after it.
 struct EffectObj {
   float effectTime = 0;
   std::string value;
@@ -146,13 +146,6 @@ struct Skill {
     v("Effect", Effect);
   }
 };
-
-/// The effect classes that a step may name.
-inline constexpr std::string_view kSkillEffects[] = {
-    "SE_Damage",      "SE_Damage_Power", "SE_Damage_True", "SE_DefaultDamage", "SE_HurtMaxDamage", "SE_Hp",
-    "SE_Mp",          "SE_ActionSilder", "SE_AddAge",      "SE_AddBuff",       "SE_RemoveBuff",    "SE_Kill",
-    "SE_Revive",      "SE_UseItem",      "SE_Call",        "SE_CockKing_Call", "SE_MohistCall",    "SE_Music",
-    "SE_PlayParticle"};
 
 /// The labels that panels show: "主动"/"被动", the target words, and the shape word ("-" for the summon shapes).
 std::string_view SkillTypeLabel(SkillType type);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/skills/skill_need.h"
 #include "core/registries/bonus_strings.h"
 #include "core/registries/registry_error.h"
@@ -34,8 +36,17 @@ void CheckSkill(const Skill& skill, const DataIndex& ids, const RegistryMap<int,
   for (size_t i = 0; i < skill.Effect.effects.size(); ++i) {
     const EffectObj& step = skill.Effect.effects[i];
     const std::string at = entry + " effects[" + std::to_string(i) + "]";
-    if (std::find(std::begin(kSkillEffects), std::end(kSkillEffects), step.effect) == std::end(kSkillEffects))
+    if (const ISkillEffect* effect = FindSkillEffect(step.effect)) {
+      try {
+        effect->Check(step.value);
+        for (int kind : SummonKinds(step.effect, step.value))
+          if (!ids.Job(kind)) out.Add(file, at, "召唤的怪物种类 " + std::to_string(kind) + " 不存在");
+      } catch (const SkillError& e) {
+        out.Add(file, at, step.effect + " " + e.what());
+      }
+    } else {
       out.Add(file, at, "不认识的效果 \"" + step.effect + "\"");
+    }
     if (!std::isfinite(step.effectTime) || step.effectTime < 0) out.Add(file, at, "等待时间不是非负数");
   }
   for (size_t i = 0; i < skill.Effect.SkillBuffs.size(); ++i) {
