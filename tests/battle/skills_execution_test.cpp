@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/fight/battle_items.h"
 #include "battle/fight/fight_manager.h"
 #include "battle/fight/hero.h"
 #include "battle/panels/battle_panels.h"
 #include "battle/skills/skill_manager.h"
+#include "core/global_data.h"
+#include "core/registries/heroes.h"
 #include "core/registries/tables.h"
+#include "items/knapsack.h"
 #include "platform/fake_backend.h"
 #include "platform/io/random.h"
 #include "platform/scene/engine.h"
@@ -246,6 +250,62 @@ TEST_F(SkillExecution, SkillListsGainOnlyNewSkillsAndLoseTheFirstMatch) {
   EXPECT_FALSE(manager->HeroHaveSkillOrNot(h, 5));
   ASSERT_EQ(manager->GetHeroAllSimpleSkill(h).size(), 1u);
   EXPECT_EQ(manager->GetHeroAllSimpleSkill(h)[0]->Id, 6);
+}
+
+class BattleItems : public SkillExecution {
+ protected:
+  BattleItems() {
+    auto table = std::make_shared<ItemArray>();
+    const auto potion = [&](int id, const char* name, const char* effect) {
+      auto c = std::make_shared<Consumable>();
+      c->Id = id;
+      c->Name = name;
+      c->ItemType = ItemType::Consumable;
+      c->Effect = effect;
+      table->consumables.push_back(c);
+    };
+    potion(60, "霹雳火", "truehurt:12");
+    potion(61, "回春丹", "hp:30#hpp:0.5");
+    potion(62, "奇香", "smell:3");
+    potion(63, "遁符", "run");
+    Knapsack::Init(table);
+    player = std::make_shared<HeroInfo>();
+    player->Id = 1;
+    auto heroes = std::make_shared<HeroInfoList>();
+    heroes->HeroinfoList = {player};
+    HeroInfoListMg::Init(heroes);
+    GlobalData::Data.Heros = {1};
+    for (int id : {60, 61, 62, 63}) Knapsack::AddItem(*player, id, 2, 0);
+  }
+  ~BattleItems() override {
+    GlobalData::Data.Heros.clear();
+    GlobalData::Battle_Npc = nullptr;
+  }
+  int Count(int id) const {
+    for (const auto& c : player->ItemArray->consumables)
+      if (c->Id == id) return c->Num;
+    return 0;
+  }
+  std::shared_ptr<HeroInfo> player;
+};
+
+TEST_F(BattleItems, AnItemActsOnceAndIsSpentOnlyWhenAnEntryActed) {
+  UseItemForHeroInFighting(heroes[0], heroes[2], 60);
+  EXPECT_EQ(log->messageList,
+            "丁受到了12点真实伤害\n丙受到了12点真实伤害\n乙受到了12点真实伤害\n甲受到了12点真实伤害\n")
+      << "every fighter of both sides once, the player's side first";
+  EXPECT_EQ(Count(60), 1);
+
+  UseItemForHeroInFighting(heroes[0], heroes[0], 61);
+  EXPECT_EQ(Count(61), 1) << "two entries, one item";
+  UseItemForHeroInFighting(heroes[0], heroes[0], 62);
+  EXPECT_EQ(Count(62), 2) << "nothing the battle knows: not spent";
+  UseItemForHeroInFighting(heroes[0], heroes[0], 99);  // not in the bag: nothing at all
+
+  GlobalData::Battle_Npc = std::make_shared<NpcInfo>();
+  UseItemForHeroInFighting(heroes[0], heroes[0], 63);
+  EXPECT_EQ(GlobalData::Battle_Npc, nullptr) << "fleeing ends the duel's hand-over";
+  EXPECT_EQ(Count(63), 1);
 }
 
 }  // namespace
