@@ -63,6 +63,16 @@ TEST_F(Turns, AQueuedFighterThatFellIsDroppedWithoutATurnAndThePauseGoesAtOnce) 
   EXPECT_TRUE(fm.HeroReady.empty());
 }
 
+TEST_F(Turns, AnAiTurnThatFailsIsReportedAndStillEnds) {
+  enemyTurn = [](Hero*) { throw std::runtime_error("坏掉的自动操作"); };
+  FightManager& fm = Fight({Fighter(1, "我", 100, 0, {0})}, {Fighter(0, "甲", 100, 0, {0})});
+  fm.Ready(fm.HeroList2[0]);
+  Frame();
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_FALSE(GlobalData::ActionPause);
+  EXPECT_TRUE(fm.HeroReady.empty());
+}
+
 TEST_F(Turns, CooldownsFallAtEachOfTheFightersOwnTurnStarts) {
   std::vector<int> seen;
   auto wolf = Fighter(0, "狼", 100, 0, {0});
