@@ -1,8 +1,8 @@
 // A battle screen for tests: two grids of 24 cells with every aim shape and figure template, the battle
 // controller, the skill manager and the buff engine, built from layout text on a fake backend with a clock the
 // test moves. `Fight` builds a battle from two lists of heroes (the player's team and the enemies); a fate, a race
-// and skills written by the test stand in for the content. Player turns are handed to `OnPlayerTurn`; enemies
-// and summons get `Scripted` AIs whose turns the test writes.
+// and skills written by the test stand in for the content. Player turns go to `OnPlayerTurn` (by default the AI
+// plays them); enemies get `Scripted` AIs whose turns the test writes, or keep the AI of their kind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -192,10 +192,15 @@ class BattleTest : public ::testing::Test {
     engine->LoadScreenNow("Fight");
     FightManager& fm = *FightManager::Instance;
     fm.OnBegin.Set(this, [this](Hero* h, const BattleArgs&) {
-      if (OnPlayerTurn) OnPlayerTurn(h);
+      if (OnPlayerTurn) {
+        OnPlayerTurn(h);
+      } else {
+        AI().AutoSkill(h);
+      }
     });
-    for (Hero* h : fm.HeroList2)
-      if (h->ai) h->ai = std::make_unique<Scripted>([this](Hero* hero) { Turn(hero); });
+    if (scriptEnemies)
+      for (Hero* h : fm.HeroList2)
+        if (h->ai) h->ai = std::make_unique<Scripted>([this](Hero* hero) { Turn(hero); });
     return fm;
   }
   void Turn(Hero* hero) {
@@ -232,7 +237,10 @@ class BattleTest : public ::testing::Test {
   }
   int Errors() const { return Engine::ErrorCount() - errors_before; }
 
+  /// A player turn: by default the AI takes it for the player.
   std::function<void(Hero*)> OnPlayerTurn;
+  /// Enemies take `enemyTurn` (true), or the AI of their kind (false).
+  bool scriptEnemies = true;
   std::function<void(Hero*)> enemyTurn;
   double now = 0;
   test::FakeBackend backend;

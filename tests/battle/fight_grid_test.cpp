@@ -130,6 +130,40 @@ TEST_F(Grid, ThePointerLeavingTheGridDropsTheShapeWithoutAReport) {
   EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(Grid, ASkillThatNeedsAimingTurnsPickingOnForTheGridsOfItsTargetAndCancelTurnsItOff) {
+  SkillInfo::Load(
+      {SkillAsset(70, R"(, "SkillTarget": 0, "AreaType": 1)"), SkillAsset(71, R"(, "SkillTarget": 1, "AreaType": 2)"),
+       SkillAsset(72, R"(, "SkillTarget": 2, "AreaType": 3)")},
+      "SkillAssets");
+  const struct {
+    int id;
+    bool mine, theirs;
+    AreaType shape;
+  } cases[] = {{70, true, false, AreaType::area}, {71, false, true, AreaType::line}, {72, true, true, AreaType::cross}};
+  fm().CurrHero = fm().HeroList[0];
+  for (const auto& c : cases) {
+    fm().InSkillArea = {fm().HeroList2[0]};
+    fm().TryExecuteSkill(std::make_shared<SimpleSkill>(c.id, 1, 0));
+    EXPECT_EQ(fm().CurrSkill->Id, c.id);
+    EXPECT_TRUE(fm().InSkillArea.empty());
+    EXPECT_EQ(mine().BeUse, c.mine) << c.id;
+    EXPECT_EQ(theirs().BeUse, c.theirs) << c.id;
+    if (c.mine) {
+      EXPECT_EQ(mine().areaType, c.shape) << c.id;
+    }
+    if (c.theirs) {
+      EXPECT_EQ(theirs().areaType, c.shape) << c.id;
+    }
+    EXPECT_FALSE(fm().HeroList2[0]->Image->raycast_target) << "clicks reach the cells";
+    fm().CancelTryExecuteSkill();
+    EXPECT_FALSE(mine().BeUse);
+    EXPECT_FALSE(theirs().BeUse);
+    EXPECT_TRUE(fm().HeroList2[0]->Image->raycast_target);
+  }
+  fm().TryExecuteSkill(std::make_shared<SimpleSkill>(99, 1, 0));
+  EXPECT_FALSE(mine().BeUse || theirs().BeUse) << "a skill without a definition aims nowhere";
+}
+
 class Duel : public BattleTest {};
 
 TEST_F(Duel, BothFightersStandOnTheDefaultCellsOfTheirShapeAndTheStoredRecordsKeepTheirOwn) {
