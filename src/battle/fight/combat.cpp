@@ -13,7 +13,6 @@
 #include "core/rules/attributes.h"
 #include "core/rules/combat.h"
 #include "core/scene_jump.h"
-#include "platform/scene/time.h"
 
 namespace xh {
 
@@ -56,7 +55,7 @@ bool Invulnerable(Hero* target) {
   return BuffManager::Instance && BuffManager::Instance->GetBufferFromHero(target, kInvulnerable) != nullptr;
 }
 
-/// The whole damage computation; `critical` is null for the short form, which never rolls.
+/// The whole damage computation; `violent` is null for the short form, which never rolls for a critical hit.
 Command_AttackResult Damage(Hero* source, Hero* target, AttackKind kind, bool fixed, int damageValue, float pass,
                             const float* violent, float violentEffect) {
   const DamageTerms d = TermsOf(source, target, kind, fixed);
