@@ -1,117 +1,436 @@
-// Placeholder bodies, replaced by the battle controller's own.
 #include "battle/fight/fight_manager.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "battle/ai/ai.h"
-#include "battle/fight/battle_items.h"
+#include "battle/panels/battle_panels.h"
+#include "battle/skills/skill_manager.h"
+#include "core/global_data.h"
+#include "core/registries/heroes.h"
+#include "core/registries/tables.h"
+#include "core/rules/attributes.h"
+#include "platform/io/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/time.h"
 
 namespace xh {
 
-bool HeroOrder::operator()(const Hero* a, const Hero* b) const { return a->Serial < b->Serial; }
+namespace {
 
-Hero::Hero() = default;
-Hero::~Hero() = default;
-void Hero::refresh() {}
-void Hero::SetInfo() {}
-void Hero::ActionReady() {}
-void Hero::AddActionSilder(float) {}
-float Hero::ActionValue() const { return 0; }
-void Hero::SetActionValue(float) {}
-void Hero::SetClickEnable(bool) {}
-void Hero::SetInSkillArea() {}
-void Hero::DontSetInSkillArea() {}
-void Hero::SetDie(bool flag) { IsDie = flag; }
-void Hero::ShowTextHub(const HudMessage&, Vec2, float, Color, TextHudType) {}
-Vec2 Hero::ScreenPosition() const { return object().WorldPosition(); }
-void Hero::Start() {}
-void Hero::FixedUpdate() {}
-void Hero::OnPointerDown(PointerEvent&) {}
-void Hero::OnPointerClick(PointerEvent&) {}
-void Hero::Describe(TypeBuilder<Hero>&) {}
-
-void FightManager::Ready(Hero*) {}
-void FightManager::FightInit() {}
-void FightManager::InitHeroSkills(Hero*) {}
-void FightManager::AddEquipmentSkill(Hero*) {}
-void FightManager::RefreshCd(Hero*) {}
-void FightManager::HeroActionOperation(Hero*) {}
-void FightManager::ExecuteSkillHandle() {}
-void FightManager::OnUseSkill(Hero*, const std::vector<Hero*>&, const std::vector<BlankObj>*,
-                              const std::shared_ptr<SimpleSkill>&) {}
-uint64_t FightManager::OpenTurn() const { return turn_.id; }
-uint64_t FightManager::BeginExecution(uint64_t turn) { return turn; }
-void FightManager::EndExecution(uint64_t) {}
-void FightManager::ActionCallBack() {}
-void FightManager::ActionClear() {}
-bool FightManager::IsTeammate(const Hero*) const { return false; }
-std::vector<Hero*> FightManager::GetLivingHerosFromMyTeam(const Hero*) const { return {}; }
-std::vector<Hero*> FightManager::GetLivingHerosFromEnemyTeam(const Hero*) const { return {}; }
-std::vector<Hero*>& FightManager::GetEnemys(const Hero*) { return HeroList2; }
-std::vector<Hero*>& FightManager::GetSide(const Hero*) { return HeroList; }
-BlankFight& FightManager::GridOf(const Hero*) { return *MyTeam; }
-void FightManager::OnClickCommandAttack() {}
-void FightManager::OnClickSkill() {}
-void FightManager::OnClickItem() {}
-void FightManager::OnClickSleep() {}
-void FightManager::CancelTryExecuteSkill() {}
-void FightManager::TryExecuteSkill(const std::shared_ptr<SimpleSkill>&) {}
-void FightManager::OnPointerForMyTeam(const std::vector<BlankObj>&) {}
-void FightManager::OnPointerForEnemyTeam(const std::vector<BlankObj>&) {}
-void FightManager::Option_MessageClick() {}
-void FightManager::Option_CloseMessageClick() {}
-void FightManager::SetHeroGetHurt(Hero*, Hero*, int) {}
-void FightManager::CallObjDie(Hero*) {}
-void FightManager::HealHero(Hero*, int) {}
-void FightManager::HealHeroMp(Hero*, int) {}
-void FightManager::ReviveHero(Hero*) {}
-void FightManager::AddSkillBuffHaloFromSkill(Hero*, const SimpleSkill&) {}
-Hero* FightManager::AddHeroInFighting(std::shared_ptr<xh::HeroInfo>, Hero*, int) { return nullptr; }
-void FightManager::RemoveHeroInFighting(Hero*) {}
-void FightManager::FightOver() {}
-void FightManager::FightFasle() {}
-void FightManager::FightWin() {}
-void FightManager::OnClick_overPanel() {}
-void FightManager::FightFalseImpluse() {}
-void FightManager::Awake() { Instance = this; }
-void FightManager::Start() {}
-void FightManager::Update() {}
-void FightManager::OnDestroy() {}
-void FightManager::Describe(TypeBuilder<FightManager>&) {}
-Routine FightManager::FightOver_IE() { co_return; }
-
-Command_AttackResult Command::Damage_Command(Hero*, Hero*, AttackKind, bool, int) { return {}; }
-Command_AttackResult Command::Damage_Command(Hero*, Hero*, AttackKind, bool, int, int, bool, float, float, float) {
-  return {};
+bool IsPassive(const SimpleSkill& s) {
+  const auto skill = SkillManager::GetSkill(s.Id);
+  return skill && skill->Property.SkillType == SkillType::passive;
 }
-void Command::ReHp(Hero*, float, bool) {}
-void Command::ReMp(Hero*, float, bool) {}
 
-std::vector<int> FootprintCells(HeroAreaType, int anchor) { return {anchor}; }
-int FootprintSize(HeroAreaType) { return 1; }
-std::vector<int> DefaultFootprint(HeroAreaType) { return {20}; }
-void BlankShow::Refresh() {}
-void BlankShow::Start() {}
-void BlankShow::Update() {}
-void BlankShow::OnTriggerEnter(Collider&) {}
-void BlankShow::OnTriggerExit(Collider&) {}
-void BlankShow::Describe(TypeBuilder<BlankShow>&) {}
-Hero* BlankFight::PutHero(std::shared_ptr<HeroInfo>) { return nullptr; }
-Hero* BlankFight::PutHero(std::shared_ptr<HeroInfo>, const Position&) { return nullptr; }
-Hero* BlankFight::PutDefaultPosition(std::shared_ptr<HeroInfo>) { return nullptr; }
-void BlankFight::InitPutBlank() {}
-std::optional<std::vector<BlankObj>> BlankFight::GetFreeBlanks(xh::AreaType) { return std::nullopt; }
-void BlankFight::SetAreaType(xh::AreaType) {}
-void BlankFight::SetBeUse(bool) {}
-std::vector<int> BlankFight::GetBlanksIsIn() const { return {}; }
-bool BlankFight::HeroIsInArea(const std::vector<int>&, const std::vector<int>&) { return false; }
-void BlankFight::ChooseHero() {}
-bool BlankFight::Call_putConduction() const { return false; }
-void BlankFight::MakeArea() {}
-std::vector<Hero*> BlankFight::StandingHeroes() const { return {}; }
-Vec2 BlankFight::CellPosition(int) const { return {}; }
-void BlankFight::Update() {}
-void BlankFight::OnPointerDown(PointerEvent&) {}
-void BlankFight::OnPointerUp(PointerEvent&) {}
-void BlankFight::OnPointerExit(PointerEvent&) {}
-void BlankFight::Describe(TypeBuilder<BlankFight>&) {}
+bool IsSummoned(const Hero& h) { return h.object().name().find("call_") != std::string::npos; }
+
+std::vector<Hero*> Living(const std::vector<Hero*>& side) {
+  std::vector<Hero*> out;
+  for (Hero* h : side)
+    if (!h->IsDie) out.push_back(h);
+  return out;
+}
+
+/// A stored record, which the battle cannot do without.
+std::shared_ptr<HeroInfo> StoredHero(int id) {
+  auto hero = HeroInfoListMg::GetHeroInfo(id);
+  if (!hero) throw std::runtime_error("找不到人物 " + std::to_string(id) + " 的战斗资料");
+  return hero;
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void FightManager::Awake() { Instance = this; }
+
+void FightManager::Start() {
+  GlobalData::CurrState = State::fight;
+  GlobalData::ActionPause = false;
+  if (messageBtn) messageBtn->SetInteractable(false);
+  if (HeroActionPanel) {
+    HeroActionPanel->onClickCommandAttack.Set(this, [this] { OnClickCommandAttack(); });
+    HeroActionPanel->onClickSkill.Set(this, [this] { OnClickSkill(); });
+    HeroActionPanel->onClickItem.Set(this, [this] { OnClickItem(); });
+    HeroActionPanel->onClickSleep.Set(this, [this] { OnClickSleep(); });
+    HeroActionPanel->onClickCancelSkill.Set(this, [this] { CancelTryExecuteSkill(); });
+  }
+  MyTeam->OnPointerUpAction.Set(this, [this](const std::vector<BlankObj>& pots) { OnPointerForMyTeam(pots); });
+  EnemyTeam->OnPointerUpAction.Set(this, [this](const std::vector<BlankObj>& pots) { OnPointerForEnemyTeam(pots); });
+  if (SkillManager::Instance) SkillManager::Instance->ExecuteSkillEvent.Set(this, [this] { ExecuteSkillHandle(); });
+  if (Removed) Removed->SetShown(false);
+  FightInit();
+}
+
+void FightManager::OnDestroy() {
+  if (SkillManager::Instance) SkillManager::Instance->ExecuteSkillEvent.Remove(this);
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void FightManager::FightInit() {
+  GlobalData::FightResult = false;
+  HeroList.clear();
+  HeroList2.clear();
+  if (GlobalData::Battle_Npc) {
+    if (GlobalData::Data.Heros.empty()) throw std::runtime_error("没有主角，无法切磋");
+    Hero* me = MyTeam->PutDefaultPosition(HeroInfo::Copy(*StoredHero(GlobalData::Data.Heros.front())));
+    HeroList.push_back(me);
+    Hero* npc = EnemyTeam->PutDefaultPosition(HeroInfo::Copy(*StoredHero(GlobalData::Battle_Npc->Id)));
+    HeroList2.push_back(npc);
+  } else {
+    for (int id : GlobalData::Data.Heros) {
+      const auto stored = StoredHero(id);
+      refresh(*stored);
+      if (stored->InTeam) HeroList.push_back(MyTeam->PutHero(HeroInfo::Copy(*stored)));
+    }
+    for (const auto& record : GlobalData::EnemyTeam) {
+      if (!record) continue;
+      auto copy = HeroInfo::Copy(*record);
+      // Each unit counts its own cooldowns.
+      auto own = std::make_shared<SkillList>();
+      for (const auto& s : *copy->Skills)
+        if (s) own->push_back(std::make_shared<SimpleSkill>(*s));
+      copy->Skills = own;
+      Hero* enemy = EnemyTeam->PutHero(copy);
+      enemy->ai = GetAI(*record);
+      HeroList2.push_back(enemy);
+    }
+    log::Debugf("敌人数量 {}", GlobalData::EnemyTeam.size());
+  }
+
+  std::vector<Hero*> everyone = HeroList;
+  everyone.insert(everyone.end(), HeroList2.begin(), HeroList2.end());
+  for (Hero* h : everyone) {
+    InitHeroSkills(h);
+    CurrHero = h;
+    const SkillList skills = *h->HeroInfo->Skills;  // a passive may change the list it comes from
+    for (const auto& s : skills) {
+      s->CD = 0;
+      if (IsPassive(*s)) TryExecuteSkill(s);
+    }
+  }
+  for (Hero* h : everyone) h->refresh();
+  CurrHero = nullptr;
+}
+
+void FightManager::InitHeroSkills(Hero* hero) {
+  AddEquipmentSkill(hero);
+  SkillList& skills = *hero->HeroInfo->Skills;
+  for (auto& s : FateInfo::GetFateSkills(hero->HeroInfo->Fate)) skills.push_back(s);
+  for (auto& s : RaceInfo::GetRaceSkills(hero->HeroInfo->Race)) skills.push_back(s);
+  SkillList extra;
+  for (const auto& s : skills)
+    if (const auto def = SkillManager::GetSkill(s->Id))
+      for (int id : def->Property.ExtraSkill) extra.push_back(std::make_shared<SimpleSkill>(id, 1, 0));
+  skills.insert(skills.end(), extra.begin(), extra.end());
+}
+
+void FightManager::AddEquipmentSkill(Hero* hero) {
+  SkillList& skills = *hero->HeroInfo->Skills;
+  const auto add = [&](const std::vector<ItemSimpleInfo>& worn, bool weapon) {
+    for (const auto& item : worn) {
+      if (item.special.empty()) continue;
+      size_t start = 0;
+      bool first = true;
+      while (start <= item.special.size()) {
+        size_t end = item.special.find('#', start);
+        if (end == std::string::npos) end = item.special.size();
+        const std::string entry = item.special.substr(start, end - start);
+        const size_t colon = entry.find(':');
+        const std::string kind = entry.substr(0, colon);
+        if (weapon && first) log::Debug(kind);
+        first = false;
+        if (kind == "Skill" && colon != std::string::npos) {
+          const std::string id = entry.substr(colon + 1, entry.find(':', colon + 1) - colon - 1);
+          try {
+            skills.push_back(std::make_shared<SimpleSkill>(std::stoi(id), 1, 0));
+          } catch (const std::logic_error&) {
+            throw std::invalid_argument("装备特性“" + entry + "”的技能编号无效");
+          }
+        }
+        start = end + 1;
+      }
+    }
+  };
+  if (hero->HeroInfo->Weapon) add(*hero->HeroInfo->Weapon, true);
+  if (hero->HeroInfo->Equipment) add(*hero->HeroInfo->Equipment, false);
+}
+
+void FightManager::RefreshCd(Hero* hero) {
+  for (const auto& s : *hero->HeroInfo->Skills) s->CD = std::max(s->CD - 1, 0);
+}
+
+// ---- Turns ----
+
+void FightManager::Ready(Hero* hero) { HeroReady.push_back(hero); }
+
+void FightManager::Update() {
+  if (decided_ || HeroReady.empty() || GlobalData::ActionPause) return;
+  GlobalData::ActionPause = true;
+  CurrHero = HeroReady.front();
+  log::Debug(CurrHero->HeroInfo->Name + "开始");
+  if (CurrHero->IsDie || CurrHero->Removed) {
+    HeroReady.erase(HeroReady.begin());
+    GlobalData::ActionPause = false;
+    return;
+  }
+  RefreshCd(CurrHero);
+  if (CurrHero->ActiveSign) CurrHero->ActiveSign->SetShown(true);
+  const uint64_t turn = turn_.id = next_turn_++;
+  turn_.running = 0;
+  Hero* acting = CurrHero;
+  if (!IsTeammate(acting) || IsSummoned(*acting)) {
+    try {
+      if (!acting->ai) {
+        log::Debug(acting->HeroInfo->Name + acting->HeroInfo->Job + "此自动操作不存在");
+        acting->ai = GetAI(*acting->HeroInfo);
+      }
+      acting->ai->AutoSkill(acting);
+    } catch (...) {
+      Engine::ReportError("自动战斗", std::current_exception());
+    }
+    // Nothing begun, or all of it over at once: the turn is over too.
+    if (turn_.id == turn && turn_.running == 0) ActionCallBack();
+  } else {
+    HeroActionOperation(acting);
+  }
+}
+
+uint64_t FightManager::OpenTurn() const { return turn_.id; }
+
+uint64_t FightManager::BeginExecution(uint64_t turn) {
+  if (turn != 0 && turn == turn_.id) ++turn_.running;
+  return turn;
+}
+
+void FightManager::EndExecution(uint64_t turn) {
+  if (turn == 0 || turn != turn_.id) return;
+  if (--turn_.running <= 0) ActionCallBack();
+}
+
+void FightManager::ActionCallBack() {
+  if (messageBtn) messageBtn->SetInteractable(false);
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side)
+      if (h->ActiveSign) h->ActiveSign->SetShown(false);
+  if (!RemoveHeroList.empty()) {
+    const std::vector<Hero*> leaving = std::move(RemoveHeroList);
+    RemoveHeroList.clear();
+    for (Hero* h : leaving) RemoveHeroInFighting(h);
+  }
+  if (turn_.id == 0) return;
+  turn_ = {};
+  if (!HeroReady.empty() && HeroReady.front() == CurrHero) {
+    HeroReady.erase(HeroReady.begin());
+    if (!decided_) GlobalData::ActionPause = false;
+  }
+}
+
+void FightManager::HeroActionOperation(Hero* hero) {
+  if (messageBtn) messageBtn->SetInteractable(true);
+  if (FightMessage) FightMessage->DontDisplay();
+  if (HeroActionPanel) HeroActionPanel->Display(hero);
+  OnBegin(hero, BattleArgs{});
+}
+
+void FightManager::ExecuteSkillHandle() {
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side) h->SetClickEnable(true);
+  MyTeam->SetBeUse(false);
+  EnemyTeam->SetBeUse(false);
+  if (HeroActionPanel) {
+    HeroActionPanel->ShowCancel(false);
+    HeroActionPanel->DontDisplay();
+  }
+  if (FightMessage) FightMessage->Display();
+  OnAction(CurrHero, BattleArgs{});
+}
+
+void FightManager::OnUseSkill(Hero* hero, const std::vector<Hero*>& targets, const std::vector<BlankObj>* pots,
+                              const std::shared_ptr<SimpleSkill>& sskill) {
+  BattleArgs args;
+  args.targets = targets;
+  args.cells = pots;
+  args.skill = sskill;
+  onUseSkill(hero, args);
+}
+
+void FightManager::ActionClear() {
+  if (messageBtn) messageBtn->SetInteractable(false);
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side)
+      if (h->ActiveSign) h->ActiveSign->SetShown(false);
+  MyTeam->BeUse = false;
+  EnemyTeam->BeUse = false;
+  if (HeroActionPanel) HeroActionPanel->DontDisplay();
+  if (FightMessage) FightMessage->Display();
+}
+
+// ---- Sides ----
+
+bool FightManager::IsTeammate(const Hero* hero) const {
+  return std::find(HeroList.begin(), HeroList.end(), hero) != HeroList.end();
+}
+
+std::vector<Hero*> FightManager::GetLivingHerosFromMyTeam(const Hero* source) const {
+  return Living(IsTeammate(source) ? HeroList : HeroList2);
+}
+
+std::vector<Hero*> FightManager::GetLivingHerosFromEnemyTeam(const Hero* source) const {
+  return Living(IsTeammate(source) ? HeroList2 : HeroList);
+}
+
+std::vector<Hero*>& FightManager::GetEnemys(const Hero* hero) { return IsTeammate(hero) ? HeroList2 : HeroList; }
+
+std::vector<Hero*>& FightManager::GetSide(const Hero* hero) { return IsTeammate(hero) ? HeroList : HeroList2; }
+
+BlankFight& FightManager::GridOf(const Hero* hero) { return IsTeammate(hero) ? *MyTeam : *EnemyTeam; }
+
+// ---- Player commands and target picking ----
+
+void FightManager::OnClickCommandAttack() {
+  if (ItemPanel) ItemPanel->DontDisplay();
+  if (SkillPanel) SkillPanel->DontDisplay();
+  TryExecuteSkill(SkillManager::DefaultSkill ? SkillManager::DefaultSkill
+                                             : std::make_shared<SimpleSkill>(SkillInfo::DefaultSkill()));
+}
+
+void FightManager::OnClickSkill() {
+  if (ItemPanel) ItemPanel->DontDisplay();
+  if (!SkillPanel) return;
+  if (SkillPanel->IsShow) {
+    SkillPanel->DontDisplay();
+  } else {
+    SkillPanel->Display(CurrHero);
+  }
+}
+
+void FightManager::OnClickItem() {
+  if (SkillPanel) SkillPanel->DontDisplay();
+  if (!ItemPanel) return;
+  if (ItemPanel->IsShow) {
+    ItemPanel->DontDisplay();
+  } else {
+    ItemPanel->Display(CurrHero);
+  }
+}
+
+void FightManager::OnClickSleep() {
+  if (SkillPanel) SkillPanel->DontDisplay();
+  if (ItemPanel) ItemPanel->DontDisplay();
+  InSkillArea = {CurrHero};
+  SkillManager::Instance->ExecuteSkill(
+      SkillManager::SleepSkill ? SkillManager::SleepSkill : std::make_shared<SimpleSkill>(SkillInfo::SleepSkill()),
+      CurrHero, InSkillArea, nullptr);
+}
+
+void FightManager::CancelTryExecuteSkill() {
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side) h->SetClickEnable(true);
+  MyTeam->SetBeUse(false);
+  EnemyTeam->SetBeUse(false);
+  if (HeroActionPanel) {
+    HeroActionPanel->ShowCancel(false);
+    HeroActionPanel->Display(CurrHero);
+  }
+}
+
+void FightManager::TryExecuteSkill(const std::shared_ptr<SimpleSkill>& sskill) {
+  if (!sskill) return;
+  log::Debug("尝试执行技能" + std::to_string(sskill->Id));
+  InSkillArea.clear();
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side) h->SetClickEnable(false);
+  CurrSkill = sskill;
+  if (HeroActionPanel) {
+    HeroActionPanel->ShowCancel(true);
+    HeroActionPanel->DontDisplay();
+  }
+  const auto skill = SkillManager::GetSkill(sskill->Id);
+  if (!skill) return;
+  const auto pick = [&](bool mine, bool theirs) {
+    MyTeam->SetBeUse(mine);
+    EnemyTeam->SetBeUse(theirs);
+    if (mine) MyTeam->SetAreaType(skill->Property.AreaType);
+    if (theirs) EnemyTeam->SetAreaType(skill->Property.AreaType);
+  };
+  const auto execute = [&](std::vector<Hero*> targets) {
+    SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, std::move(targets), nullptr);
+  };
+  switch (skill->Property.SkillTarget) {
+    case SkillTarget::our:
+      pick(true, false);
+      break;
+    case SkillTarget::enemy:
+      pick(false, true);
+      break;
+    case SkillTarget::both:
+      pick(true, true);
+      break;
+    case SkillTarget::self:
+      execute({CurrHero});
+      break;
+    case SkillTarget::all: {
+      std::vector<Hero*> all = HeroList;
+      for (Hero* h : HeroList2)
+        if (std::find(all.begin(), all.end(), h) == all.end()) all.push_back(h);
+      execute(std::move(all));
+      break;
+    }
+    case SkillTarget::allour:
+      execute(HeroList);
+      break;
+    case SkillTarget::allenemy:
+      execute(HeroList2);
+      break;
+  }
+}
+
+void FightManager::OnPointerForMyTeam(const std::vector<BlankObj>& pots) {
+  if (pots.empty()) return;
+  log::Debug("Pointer In MyTeam");
+  SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
+}
+
+void FightManager::OnPointerForEnemyTeam(const std::vector<BlankObj>& pots) {
+  if (pots.empty()) return;
+  log::Debug("Pointer In EnemyTeam");
+  SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
+}
+
+void FightManager::Option_MessageClick() {
+  if (FightMessage) FightMessage->Display();
+  if (HeroActionPanel) HeroActionPanel->DontDisplay();
+}
+
+void FightManager::Option_CloseMessageClick() {
+  if (FightMessage) FightMessage->DontDisplay();
+  if (HeroActionPanel && CurrHero) HeroActionPanel->Display(CurrHero);
+}
+
+void FightManager::Describe(TypeBuilder<FightManager>& t) {
+  t.OptionalRef("HeroActionPanel", &FightManager::HeroActionPanel);
+  t.OptionalRef("OtherOptions", &FightManager::OtherOptions);
+  t.OptionalRef("OverPanel", &FightManager::OverPanel);
+  t.OptionalRef("Mask", &FightManager::Mask);
+  t.OptionalRef("SkillPanel", &FightManager::SkillPanel);
+  t.OptionalRef("ItemPanel", &FightManager::ItemPanel);
+  t.OptionalRef("FightMessage", &FightManager::FightMessage);
+  t.OptionalRef("SkillToast", &FightManager::SkillToast);
+  t.Ref("MyTeam", &FightManager::MyTeam);
+  t.Ref("EnemyTeam", &FightManager::EnemyTeam);
+  t.Ref("Removed", &FightManager::Removed);
+  t.OptionalRef("messageBtn", &FightManager::messageBtn);
+  t.Op("OnClick_overPanel", &FightManager::OnClick_overPanel);
+  t.Op("Option_MessageClick", &FightManager::Option_MessageClick);
+  t.Op("Option_CloseMessageClick", &FightManager::Option_CloseMessageClick);
+  t.Op("OnClickCommandAttack", &FightManager::OnClickCommandAttack);
+  t.Op("OnClickSkill", &FightManager::OnClickSkill);
+  t.Op("OnClickItem", &FightManager::OnClickItem);
+  t.Op("OnClickSleep", &FightManager::OnClickSleep);
+  t.Op("CancelTryExecuteSkill", &FightManager::CancelTryExecuteSkill);
+}
 
 }  // namespace xh

@@ -142,6 +142,10 @@ class FightManager : public Component {
 
  private:
   Routine FightOver_IE();
+  /// Decides the battle and starts the end routine, once.
+  void StartEnd();
+  /// Back to the scene screen, once.
+  void ReturnToScene();
 
   struct Turn {
     uint64_t id = 0;  // 0: no turn open
@@ -150,6 +154,8 @@ class FightManager : public Component {
   Turn turn_;
   uint64_t next_turn_ = 1;
   bool decided_ = false;
+  bool ending_ = false;
+  bool returned_ = false;
 };
 
 }  // namespace xh

@@ -76,6 +76,9 @@ class Hero : public Component, public PointerDownHandler, public PointerClickHan
   void OnPointerDown(PointerEvent& e) override;
   void OnPointerClick(PointerEvent& e) override;
   static void Describe(TypeBuilder<Hero>& t);
+
+ private:
+  float bar_ = 0;  // the bar's value, also for a figure without a slider
 };
 
 /// Orders per-fighter tables by the order in which the fighters were made.

@@ -104,6 +104,10 @@ class BlankFight : public Component, public PointerDownHandler, public PointerUp
   void OnPointerUp(PointerEvent& e) override;
   void OnPointerExit(PointerEvent& e) override;
   static void Describe(TypeBuilder<BlankFight>& t);
+
+ private:
+  /// Destroys the aim shape, if any; the cells it covered are no longer covered.
+  void DropShape();
 };
 
 /// Raises `myEvent` when the pointer goes down on it.
