@@ -200,7 +200,7 @@ TEST_F(Duel, AMonsterShowsThePictureOfItsKind) {
   auto enemy = Fighter(0, "灰狼", 100, 0, {3});
   enemy->Job = "狼";
   FightManager& fm = Fight({Fighter(1, "我", 100, 0, {0})}, {enemy, Fighter(0, "无名", 100, 0, {5})});
-  EXPECT_EQ(fm.HeroList2[0]->Image->picture(), "art/monsters/5.svg");
+  EXPECT_EQ(fm.HeroList2[0]->Image->picture(), "art/monsters/狼.svg");
   EXPECT_EQ(fm.HeroList2[1]->Image->picture(), "");
   EXPECT_EQ(fm.HeroList2[0]->Level_txt->text(), "1");
 }

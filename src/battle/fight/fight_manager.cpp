@@ -389,13 +389,13 @@ void FightManager::TryExecuteSkill(const std::shared_ptr<SimpleSkill>& sskill) {
 }
 
 void FightManager::OnPointerForMyTeam(const std::vector<BlankObj>& pots) {
-  if (pots.empty()) return;
+  if (pots.empty() || !CurrHero) return;
   log::Debug("Pointer In MyTeam");
   SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
 }
 
 void FightManager::OnPointerForEnemyTeam(const std::vector<BlankObj>& pots) {
-  if (pots.empty()) return;
+  if (pots.empty() || !CurrHero) return;
   log::Debug("Pointer In EnemyTeam");
   SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
 }

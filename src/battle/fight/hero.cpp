@@ -55,10 +55,10 @@ void Hero::SetInfo() {
   SetActionValue(0);
   if (ActionSlider && (GlobalData::IsEditorTeam || InEditor(object()))) ActionSlider->object().SetShown(false);
 
-  // A person shows the portrait, a monster the picture of its kind.
-  const auto job = HeroInfo->Job.empty() ? nullptr : JobInfo::FindByName(HeroInfo->Job);
-  if (job) {
-    if (Image) Image->SetPicture("art/monsters/" + std::to_string(job->JobId) + ".svg");
+  // A monster (a record with a kind) shows its picture, named after its kind or, for the guardians and limbs that
+  // the bosses name, after that name; a person shows the portrait.
+  if (!HeroInfo->Job.empty()) {
+    if (Image) Image->SetPicture("art/monsters/" + HeroInfo->Job + ".svg");
   } else if (const auto npc = NpcInfoListMg::GetNpcInfo_IncludeDie(HeroInfo->Id)) {
     if (auto faces = object().GetComponentsInChildren<FaceSet>(); !faces.empty()) faces.front()->SetFace(*npc);
   }

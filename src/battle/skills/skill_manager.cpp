@@ -125,6 +125,7 @@ void SkillManager::ExecuteSimpleSkill_In(Hero* Source, std::vector<Hero*> Target
 
 void SkillManager::Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std::vector<Hero*> targets, Cells pots,
                            bool nested) {
+  if (!hero) throw SkillError("没有施放技能的角色");
   log::Debug("执行技能");
   FightManager& fight = *FightManager::Instance;
   if (fight.messageBtn) fight.messageBtn->SetInteractable(false);
