@@ -56,8 +56,12 @@ void GiveBuff(Hero* from, Hero* to, int buffId) {
   if (BuffManager::Instance) BuffManager::Instance->SetHeroGetBuff_Simple(from, to, buffId);
 }
 
+/// Takes a buff away with its exit: a stun taken away must not leave its holder standing still, nor a buff
+/// that changed an attribute leave the change behind.
 void TakeBuff(Hero* hero, IBuffer* buff) {
-  if (BuffManager::Instance) BuffManager::Instance->RemoveHeroBuff(hero, buff);
+  if (!BuffManager::Instance) return;
+  buff->OnExit();
+  BuffManager::Instance->RemoveHeroBuff(hero, buff);
 }
 
 }  // namespace
