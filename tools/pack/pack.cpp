@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "battle/buffs/buff_checks.h"
 #include "battle/skills/skill_checks.h"
 #include "core/data_files.h"
 #include "core/global_data.h"
@@ -107,7 +108,11 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
     const DataSet set = DataSet::Read(content, config, false);
     CheckDataSet(set, faults);
     CheckStoryFiles(content, set, config.Get("MapPath"), faults);
-    if (resources) CheckSkillAssets(resources->from / GlobalData::SkillPath, GlobalData::SkillPath, set, faults);
+    if (resources) {
+      CheckSkillAssets(resources->from / GlobalData::SkillPath, GlobalData::SkillPath, set, faults);
+      CheckBuffAssets(resources->from / GlobalData::BuffPath, GlobalData::BuffPath,
+                      resources->from / GlobalData::SkillPath, GlobalData::SkillPath, faults);
+    }
   } catch (const DataFault& fault) {
     faults.Add(fault.file(), "读取", WithoutSource(fault.what(), fault.file()));
   }
@@ -133,7 +138,9 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
     for (const std::string& file : FilesBelow(shipped))
       if (!wanted.contains(file)) fs::remove(DataPath::Join(shipped, file, file, file));
   }
-  if (resources) Mirror(resources->from / GlobalData::SkillPath, resources->to / GlobalData::SkillPath);
+  if (resources)
+    for (const std::string& folder : {GlobalData::SkillPath, GlobalData::BuffPath})
+      Mirror(resources->from / folder, resources->to / folder);
   return result;
 }
 

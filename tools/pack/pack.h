@@ -19,7 +19,7 @@ struct Result {
   std::string version;
 };
 
-/// The engine's resource folders (the skill definitions) that ship in the clear beside the data folder: the
+/// The engine's resource folders (the skill and buff definitions) that ship in the clear beside the data folder: the
 /// folder that holds them in the content, and the program's folder they go to.
 struct ResourceFolders {
   std::filesystem::path from, to;

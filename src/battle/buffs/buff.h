@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/skills/skill.h"
@@ -140,8 +141,9 @@ class IBuffer {
   virtual void Check(const xh::SkillBuff& /*entry*/) const {}
 
  protected:
-  /// The countdown itself, for classes that count down whatever `Forever` says.
-  void CountDown();
+  /// The countdown itself, for classes that count down whatever `Forever` says; the end writes `endTrace` to
+  /// the debug log, or "buff:<name>结束".
+  void CountDown(std::string_view endTrace = {});
 };
 
 /// A new effect object of the class that the type names; null for None and Buffer_HealBaseHurt.

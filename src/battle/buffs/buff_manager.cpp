@@ -1,78 +1,253 @@
-// Placeholder bodies, replaced by the buff engine's own.
 #include "battle/buffs/buff_manager.h"
 
+#include <algorithm>
+
 #include "battle/fight/hero.h"
-#include "core/rules/attributes.h"
+#include "core/global_data.h"
+#include "core/rules/timer.h"
+#include "platform/io/log.h"
+#include "platform/scene/engine.h"
 
 namespace xh {
+namespace {
 
-const RegistryMap<int, std::shared_ptr<Buff>>& BuffInfo::IdToBuff() {
-  static RegistryMap<int, std::shared_ptr<Buff>> map;
-  return map;
+bool Holds(const BuffList& list, const IBuffer* b) {
+  return std::any_of(list.begin(), list.end(), [b](const auto& x) { return x.get() == b; });
 }
-std::shared_ptr<Buff> BuffInfo::GetBuff(int) { return nullptr; }
-RegistryMap<int, std::shared_ptr<Buff>> BuffInfo::Read(const std::vector<Resources::Asset>&, const std::string&) {
-  return {};
-}
-void BuffInfo::Load(const std::vector<Resources::Asset>&, const std::string&) {}
-void BuffInfo::Unload() {}
 
-void IBuffer::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
-  SkillBuff = std::move(skillBuff);
-  MaxNum = maxNum;
-  MaxTime = maxTime;
+void Erase(BuffList& list, const IBuffer* b) {
+  std::erase_if(list, [b](const auto& x) { return x.get() == b; });
 }
-void IBuffer::OnUpdate() {}
-void IBuffer::CountDown() {}
-std::unique_ptr<IBuffer> MakeBuffer(EffectType) { return nullptr; }
 
-void BuffManager::Init() {}
-std::unique_ptr<IBuffer> BuffManager::GetBuffer(std::shared_ptr<const SkillBuff>) { return nullptr; }
-void BuffManager::SetHeroGetBuff(Hero*, Hero*, std::shared_ptr<const SkillBuff>, std::shared_ptr<const Skill>) {}
-void BuffManager::SetHeroGetBuff(Hero*, Hero*, int, float) {}
-void BuffManager::SetHeroGetBuff_Simple(Hero*, Hero*, int) {}
-const BuffList& BuffManager::GetHeroBuffs(Hero*) {
+std::string NameOf(const IBuffer& b) { return b.Def ? b.Def->Name : std::string(); }
+
+}  // namespace
+
+HeroMap<BuffList>& BuffManager::TriggerList(BuffTirggerTime time) {
+  switch (time) {
+    case BuffTirggerTime::begin:
+      return begin;
+    case BuffTirggerTime::alltime:
+      return alltime;
+    case BuffTirggerTime::attack:
+      return attack;
+    case BuffTirggerTime::beAttack:
+      return beAttack;
+    case BuffTirggerTime::tryUseSkill:
+      return onUseSkill;
+    case BuffTirggerTime::action:
+      return action;
+    case BuffTirggerTime::beHeal:
+      return beHeal;
+    case BuffTirggerTime::kill:
+      return kill;
+  }
+  throw SkillError("buff的触发时机 " + std::to_string(static_cast<int>(time)) + " 不存在");
+}
+
+std::vector<HeroMap<BuffList>*> BuffManager::AllLists() {
+  return {&HeroToBuff, &alltime, &begin, &attack, &beAttack, &action, &onUseSkill, &beHeal, &kill};
+}
+
+void BuffManager::Init() { BuffInfo::IdToBuff(); }
+
+std::unique_ptr<IBuffer> BuffManager::GetBuffer(std::shared_ptr<const SkillBuff> skillBuff) {
+  if (!skillBuff) return nullptr;
+  auto def = BuffInfo::GetBuff(skillBuff->Buff);
+  if (!def) return nullptr;
+  auto buff = MakeBuffer(def->EffectType);
+  if (!buff) return nullptr;
+  buff->Def = std::move(def);
+  const int num = skillBuff->BuffNum;
+  const float time = skillBuff->BuffTime;
+  buff->SetBuffInfo(std::move(skillBuff), num, time);
+  return buff;
+}
+
+void BuffManager::SetHeroGetBuff(Hero* source, Hero* target, std::shared_ptr<const SkillBuff> skillBuff,
+                                 std::shared_ptr<const Skill> skill) {
+  if (!target || target->IsDie) return;
+  log::Debug("来源：" + (source ? source->HeroInfo->Name : std::string()) + "   对象：" + target->HeroInfo->Name);
+  std::shared_ptr<IBuffer> buff = GetBuffer(skillBuff);
+  if (!buff) {
+    log::Debug("SetHeroGetBuff -- buff is null");
+    return;
+  }
+  BuffList& held = HeroToBuff[target];
+  log::Debug("目标" + target->object().name());
+  buff->From = source;
+  buff->Target = target;
+  buff->Forever = skillBuff->Forever;
+  buff->Skill = skill;
+  const double now = Timer::time();
+  const Buff& def = *buff->Def;
+
+  switch (def.EffectType) {
+    case EffectType::Buffer_AttrChange:
+    case EffectType::Buffer_Resist: {
+      // The same skill's modifier from the same giver is renewed, not added twice.
+      if (!skill) break;
+      bool renewed = false;
+      for (const auto& b : held)
+        if (b->Skill == skill && b->SkillBuff->BuffAddAttrType == skillBuff->BuffAddAttrType && b->From == source) {
+          b->OverTime = now + buff->MaxTime;
+          renewed = true;
+        }
+      if (renewed) return;
+      break;
+    }
+    case EffectType::Buffer_multipleDamage_poison: {
+      // Poison stacks per giver, whatever its id and skill.
+      for (const auto& b : held)
+        if (b->Def->EffectType == EffectType::Buffer_multipleDamage_poison && b->From == source) {
+          b->CurrNum += skillBuff->BuffNum;
+          b->OverTime = now + buff->MaxTime;
+          return;
+        }
+      break;
+    }
+    default:
+      for (const auto& b : held)
+        if (b->Def->Id == def.Id) {
+          const BuffEnterType enter = b->Def->BuffEnterType;
+          if (enter == BuffEnterType::add || enter == BuffEnterType::add_refresh) b->CurrNum += skillBuff->BuffNum;
+          if ((enter == BuffEnterType::refresh || enter == BuffEnterType::add_refresh) &&
+              b->OverTime < now + buff->MaxTime)
+            b->OverTime = now + buff->MaxTime;
+          return;
+        }
+      break;
+  }
+
+  held.push_back(buff);
+  TriggerList(def.BuffTirggerTime)[target].push_back(buff);
+  buff->CurrNum = skillBuff->BuffNum;
+  buff->OverTime = now + buff->MaxTime;
+  buff->OnEnter(source, {});
+}
+
+void BuffManager::SetHeroGetBuff(Hero* source, Hero* target, int buffid, float time) {
+  GiveById(source, target, buffid, time, false);
+}
+
+void BuffManager::SetHeroGetBuff_Simple(Hero* source, Hero* target, int buffid) {
+  GiveById(source, target, buffid, 1, true);
+}
+
+void BuffManager::GiveById(Hero* source, Hero* target, int buffid, float time, bool forever) {
+  if (!target || target->IsDie || !BuffInfo::IdToBuff().Contains(buffid)) return;
+  auto entry = std::make_shared<SkillBuff>();
+  entry->Buff = buffid;
+  entry->BuffTime = time;
+  entry->BuffNum = 0;
+  entry->Forever = forever;
+  entry->CanClear = false;
+  SetHeroGetBuff(source, target, std::move(entry), nullptr);
+}
+
+const BuffList& BuffManager::GetHeroBuffs(Hero* h) {
   static const BuffList none;
+  if (auto it = HeroToBuff.find(h); it != HeroToBuff.end()) return it->second;
+  log::Debug("GetHeroBuffs找不到");
   return none;
 }
-IBuffer* BuffManager::GetBufferFromHero(Hero*, int) { return nullptr; }
-void BuffManager::RemoveHeroBuff(Hero*, IBuffer*) {}
-void BuffManager::RemoveHeroBuffBaseBuffId(Hero*, int) {}
-void BuffManager::RemoveHeroRelatBuff(Hero*) {}
-void BuffManager::RemoveHeroRelatBuff_RemoveHero(Hero*) {}
-void BuffManager::Refersh() {}
-void BuffManager::AddHalo(Hero*, std::shared_ptr<const SkillBuff>, std::shared_ptr<const Skill>) {}
-const BuffList* BuffManager::GetHaloFromHero(Hero*) const { return nullptr; }
-void BuffManager::RemoveHaloFromHero(Hero*) {}
-std::vector<IBuffer*> BuffManager::GetAllHalos() const { return {}; }
-void BuffManager::Awake() { Instance = this; }
-void BuffManager::Start() {}
-void BuffManager::FixedUpdate() {}
-void BuffManager::Describe(TypeBuilder<BuffManager>&) {}
 
-void BuffHelper::OnBegin(Hero*, const BattleArgs&) {}
-void BuffHelper::OnAction(Hero*, const BattleArgs&) {}
-void BuffHelper::OnUseSkill(Hero*, const BattleArgs&) {}
-void BuffHelper::OnHeal(Hero*, const BattleArgs&) {}
-void BuffHelper::OnAttack(Hero*, Hero*, const BattleArgs&) {}
-void BuffHelper::OnBeAttack(Hero*, Hero*, const BattleArgs&) {}
-void BuffHelper::OnKill(Hero*, Hero*, const BattleArgs&) {}
-void BuffHelper::SetSkillBtnActive(bool) {}
-void BuffHelper::SetItemBtnActive(bool) {}
-void BuffHelper::SetAttackBtnActive(bool) {}
-void BuffHelper::SetSleepBtnActive(bool) {}
-void BuffHelper::JumpAction() {}
-std::shared_ptr<HeroInfo> BuffHelper::GetHeroAttribute(Hero* hero) { return EffectiveAttributes(hero); }
-int BuffHelper::AddAttr(Hero*, xh::AttrType, xh::BuffAddType, float) { return index++; }
-void BuffHelper::RemoveHeroAttrBuff(Hero*) {}
-void BuffHelper::Awake() { Instance = this; }
-void BuffHelper::OnDestroy() {}
-void BuffHelper::Describe(TypeBuilder<BuffHelper>&) {}
-
-std::shared_ptr<HeroInfo> EffectiveAttributes(Hero* hero) {
-  auto info = HeroInfo::Copy(*hero->HeroInfo);
-  AttrCalculate::HeroAttr(*info);
-  return info;
+IBuffer* BuffManager::GetBufferFromHero(Hero* h, int buffid) {
+  auto it = HeroToBuff.find(h);
+  if (it == HeroToBuff.end()) return nullptr;
+  for (const auto& b : it->second)
+    if (b->Def->Id == buffid) return b.get();
+  return nullptr;
 }
+
+void BuffManager::RemoveHeroBuff(Hero* hero, IBuffer* buff) {
+  if (!buff) return;
+  log::Debug("移除" + NameOf(*buff));
+  // The caller may be the buff itself: it stays alive until the call returns.
+  std::shared_ptr<IBuffer> keep;
+  if (auto it = HeroToBuff.find(hero); it != HeroToBuff.end())
+    for (const auto& b : it->second)
+      if (b.get() == buff) keep = b;
+  for (HeroMap<BuffList>* map : AllLists())
+    if (auto it = map->find(hero); it != map->end()) Erase(it->second, buff);
+}
+
+void BuffManager::RemoveHeroBuffBaseBuffId(Hero* hero, int buffid) {
+  RemoveHeroBuff(hero, GetBufferFromHero(hero, buffid));
+}
+
+void BuffManager::RemoveHeroRelatBuff(Hero* hero) {
+  for (HeroMap<BuffList>* map : AllLists())
+    if (auto it = map->find(hero); it != map->end())
+      for (const auto& b : it->second)
+        if (b->SkillBuff->CanClear) b->IsOver = true;
+}
+
+void BuffManager::RemoveHeroRelatBuff_RemoveHero(Hero* hero) {
+  for (HeroMap<BuffList>* map : AllLists()) map->erase(hero);
+}
+
+void BuffManager::Refersh() {
+  ExitList.clear();
+  for (HeroMap<BuffList>* map : AllLists()) map->clear();
+}
+
+void BuffManager::AddHalo(Hero* hero, std::shared_ptr<const SkillBuff> skillbuff, std::shared_ptr<const Skill> skill) {
+  std::shared_ptr<IBuffer> halo = GetBuffer(std::move(skillbuff));
+  if (!halo) return;
+  halo->Skill = std::move(skill);
+  halo->From = hero;
+  auto it = std::find_if(Halos.begin(), Halos.end(), [hero](const auto& e) { return e.first == hero; });
+  if (it == Halos.end()) it = Halos.insert(Halos.end(), {hero, {}});
+  it->second.push_back(std::move(halo));
+}
+
+const BuffList* BuffManager::GetHaloFromHero(Hero* hero) const {
+  for (const auto& [giver, list] : Halos)
+    if (giver == hero) return &list;
+  return nullptr;
+}
+
+void BuffManager::RemoveHaloFromHero(Hero* hero) {
+  for (auto& [giver, list] : Halos)
+    if (giver == hero) list.clear();
+}
+
+std::vector<IBuffer*> BuffManager::GetAllHalos() const {
+  std::vector<IBuffer*> all;
+  for (const auto& [giver, list] : Halos)
+    for (const auto& h : list) all.push_back(h.get());
+  return all;
+}
+
+void BuffManager::Awake() { Instance = this; }
+
+void BuffManager::Start() { Init(); }
+
+void BuffManager::FixedUpdate() {
+  // Buffs stand still while a fighter acts.
+  if (GlobalData::ActionPause) return;
+  std::vector<Hero*> heroes;
+  heroes.reserve(HeroToBuff.size());
+  for (const auto& [hero, list] : HeroToBuff) heroes.push_back(hero);
+  for (Hero* hero : heroes) {
+    // By position, the length read anew: a buff added during the walk is updated in the same pass.
+    for (size_t i = 0;; ++i) {
+      auto it = HeroToBuff.find(hero);
+      if (it == HeroToBuff.end() || i >= it->second.size()) break;
+      std::shared_ptr<IBuffer> b = it->second[i];
+      Engine::Guard("buff的每步更新", [&] { b->OnUpdate(); });
+      if (b->IsOver && !Holds(ExitList, b.get())) ExitList.push_back(b);
+    }
+    BuffList ended;
+    ended.swap(ExitList);
+    for (const auto& b : ended) {
+      Engine::Guard("buff的结束", [&] { b->OnExit(); });
+      RemoveHeroBuff(hero, b.get());
+    }
+  }
+}
+
+void BuffManager::Describe(TypeBuilder<BuffManager>&) {}
 
 }  // namespace xh

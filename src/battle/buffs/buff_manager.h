@@ -67,6 +67,12 @@ class BuffManager : public Component {
   void Start() override;
   void FixedUpdate() override;
   static void Describe(TypeBuilder<BuffManager>& t);
+
+ private:
+  HeroMap<BuffList>& TriggerList(BuffTirggerTime time);
+  /// `HeroToBuff` and the eight trigger lists.
+  std::vector<HeroMap<BuffList>*> AllLists();
+  void GiveById(Hero* source, Hero* target, int buffid, float time, bool forever);
 };
 
 class BuffHelper : public Component {

@@ -81,7 +81,7 @@ class ConditionWeights {
 };
 
 void AddSpecialAttr(AttrTables& tables, const std::string& special) {
-  for (const Modifier& m : ParseModifiers(special, ModifierSource::SpecialAttr)) m.AddTo(tables, 1);
+  for (const Modifier& m : CachedModifiers(special, ModifierSource::SpecialAttr)) m.AddTo(tables, 1);
 }
 
 void ApplyPercent(HeroInfo& hero, AttrType attr, float a, bool (*group)(AttrType)) {
@@ -156,7 +156,7 @@ AttrTables AttrCalculate::GetHeroAandPList(HeroInfo& heroInfo) {
     for (int id : person->Talents) {
       auto talent = TalentInfoListMg::GetTalentInfo(id);
       if (!talent) throw std::invalid_argument("天赋不存在：" + std::to_string(id));
-      for (const Modifier& m : ParseModifiers(talent->Effect, ModifierSource::Talent))
+      for (const Modifier& m : CachedModifiers(talent->Effect, ModifierSource::Talent))
         m.AddTo(tables, weights.Of(m.condition));
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/io/split.h"
 
@@ -103,6 +104,18 @@ std::vector<Modifier> ParseModifiers(std::string_view text, ModifierSource sourc
     out.push_back(m);
   }
   return out;
+}
+
+const std::vector<Modifier>& CachedModifiers(const std::string& text, ModifierSource source) {
+  // One table per source: the same text reads differently as a talent and as a special attribute.
+  static std::unordered_map<std::string, std::vector<Modifier>> kept[2];
+  // Every text an item ever carried would stay otherwise; a game makes new ones as it goes.
+  constexpr size_t kMaxKept = 4096;
+  auto& table = kept[source == ModifierSource::Talent ? 0 : 1];
+  if (auto it = table.find(text); it != table.end()) return it->second;
+  std::vector<Modifier> parsed = ParseModifiers(text, source);
+  if (table.size() >= kMaxKept) table.clear();
+  return table.emplace(text, std::move(parsed)).first->second;
 }
 
 }  // namespace xh

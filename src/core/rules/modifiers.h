@@ -54,4 +54,9 @@ enum class ModifierSource {
 /// without its condition field counts as one without condition.
 std::vector<Modifier> ParseModifiers(std::string_view text, ModifierSource source);
 
+/// ParseModifiers with its results kept by text: the attribute pipeline runs for every fighter at every battle
+/// step, over the same few talent and special attribute strings. Each text is parsed once; a damaged one is not
+/// kept and throws at every call. The reference stays valid until the next call.
+const std::vector<Modifier>& CachedModifiers(const std::string& text, ModifierSource source);
+
 }  // namespace xh

@@ -297,6 +297,15 @@ TEST_F(AttributesTest, BrokenReferencesAreNamed) {
   }
 }
 
+TEST_F(AttributesTest, EveryCallReadsTheStringsAsTheyStandNow) {
+  auto hero = PersonHero(1, {"MaxHp:p+:10:"});
+  Load();
+  EXPECT_FLOAT_EQ(Tables(*hero).percents[AttrType::MaxHp], 0.1f);
+  EXPECT_FLOAT_EQ(Tables(*hero).percents[AttrType::MaxHp], 0.1f);
+  talents->TalentInfos[0]->Effect = "MaxHp:p+:20:";
+  EXPECT_FLOAT_EQ(Tables(*hero).percents[AttrType::MaxHp], 0.2f) << "a changed talent counts at the next call";
+}
+
 TEST_F(AttributesTest, RefreshRestoresToTheDerivedMaxima) {
   race->Const = "MaxHp:100#MaxMp:40";
   auto hero = PersonHero(1, {"MaxHp:p+:10:"});

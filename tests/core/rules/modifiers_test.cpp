@@ -50,5 +50,31 @@ TEST(Modifiers, DamagedEntriesAreNamed) {
   }
 }
 
+TEST(Modifiers, KeptResultsAgreeWithAFreshReadingAndADamagedTextIsNeverKept) {
+  const struct {
+    const char* text;
+    ModifierSource source;
+  } cases[] = {
+      {"#MaxHp:p+:2:friend##Speed:a-:3:#", ModifierSource::Talent},
+      {"Skill:12#Strength:a+:5", ModifierSource::SpecialAttr},
+      {"Strength:a+:1", ModifierSource::Talent},
+      {"Strength:a+:1", ModifierSource::SpecialAttr},  // the same text as the other kind reads differently
+      {"", ModifierSource::SpecialAttr},
+  };
+  const auto text = [](const std::vector<Modifier>& ms, bool talent) {
+    std::string out;
+    for (const Modifier& m : ms) out += m.ToString(talent) + "#";
+    return out;
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& c : cases) {
+      const bool talent = c.source == ModifierSource::Talent;
+      EXPECT_EQ(text(CachedModifiers(c.text, c.source), talent), text(ParseModifiers(c.text, c.source), talent))
+          << c.text << " in round " << round;
+    }
+  for (int round = 0; round < 2; ++round)
+    EXPECT_THROW(CachedModifiers("MaxHp:p+:many", ModifierSource::SpecialAttr), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace xh
