@@ -144,5 +144,18 @@ TEST_F(SpotPanel, ALostSpotCostsThePlayerCharactersLifeAndALostDuelDoesNot) {
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(SpotPanel, AStoryBattleFightsTheEnemiesOfItsBattleAndStopsTheStory) {
+  Stories(1, testing_screen::StoriesOf({{"fight", R"(<result type="BATTLE" ret="7" value="赢了#输了"/>)" +
+                                                      testing_screen::Message("还在")}}));
+  Open();
+  StoryManager::Instance->StoryLoad("fight");
+  ASSERT_EQ(GlobalData::EnemyTeam.size(), 1u);
+  EXPECT_EQ(GlobalData::EnemyTeam[0]->Name, "头狼");
+  EXPECT_EQ(GlobalData::EnemyTeam[0]->Level, 1);
+  EXPECT_EQ(GlobalData::BattleResult, "赢了#输了");
+  EXPECT_EQ(GlobalData::SceneBattle, nullptr) << "no spot is at stake";
+  EXPECT_TRUE(Messages().empty() || Messages().back() != "还在");
+}
+
 }  // namespace
 }  // namespace xh::testing_scene
