@@ -1,11 +1,16 @@
 #include "story/links.h"
 
+#include "battle/ports.h"
+#include "battle/tables/battle_table.h"
+#include "core/global_data.h"
 #include "core/rules/ports.h"
+#include "core/scene_jump.h"
 #include "core/startup/ports.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
 #include "items/trade/store.h"
 #include "items/workshop/workshop.h"
+#include "platform/scene/engine.h"
 #include "story/engine/story_manager.h"
 #include "story/ports.h"
 #include "story/scene/scene_pos_manager.h"
@@ -44,6 +49,17 @@ void ConnectStoryPorts() {
   StoryPorts::OpenContribute = [](int fateId) {
     if (!ContributePanel::Instance) throw StoryError("画面上没有捐献面板");
     ContributePanel::Instance->Display(fateId);
+  };
+  // The battle tables, the spots' countdowns, a story's battle and the hand-back when a battle is over.
+  LoadPorts::Battle_Init = Battle::Init;
+  LoadPorts::SceneBattleInfoMg_Init = SceneBattleInfoMg::Init;
+  CalendarPorts::BattleSpotsNextMonth = SceneBattleInfoMg::NextMouth;
+  StoryPorts::StartBattle = [](int battleId) {
+    GlobalData::EnemyTeam = Battle::GetBattle(battleId);
+    Engine::Get().LoadScreen(std::string(SceneName::Fight), true);
+  };
+  BattlePorts::BattleOver = [] {
+    if (StoryManager::Instance) StoryManager::Instance->BattleOver();
   };
   StoryPorts::OpenLottery = [] {
     if (!LotteryRoll::Instance) throw StoryError("画面上没有许愿池的奖品框");

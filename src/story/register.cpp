@@ -7,6 +7,7 @@
 #include "story/engine/story_manager.h"
 #include "story/engine/story_panels.h"
 #include "story/people/npc_object_panel.h"
+#include "story/scene/battle_spot_panel.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
 #include "story/scene/scene_backdrop.h"
@@ -34,6 +35,7 @@ void RegisterStoryTypes() {
   TypeRegistry::Register<Main_MapEnterPanel>("Main_MapEnterPanel");
   TypeRegistry::Register<Main_MapPos>("Main_MapPos");
   TypeRegistry::Register<NpcObjectPanel>("NpcObjectPanel");
+  TypeRegistry::Register<BattleObjectsPanel>("BattleObjectsPanel");
   // The stores, the wishing well and the donations that stories open.
   TypeRegistry::Register<StorePanel>("StorePanel");
   TypeRegistry::Register<Thing>("Thing");

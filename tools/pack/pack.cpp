@@ -8,6 +8,7 @@
 
 #include "battle/buffs/buff_checks.h"
 #include "battle/skills/skill_checks.h"
+#include "battle/tables/battle_checks.h"
 #include "core/data_files.h"
 #include "core/global_data.h"
 #include "core/startup/data_checks.h"
@@ -107,6 +108,7 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
       DataPath::Join(content, config.Entries()[i].second, ConfigTable::kFile, config.Entries()[i].first);
     const DataSet set = DataSet::Read(content, config, false);
     CheckDataSet(set, faults);
+    CheckBattleTables(set, faults);
     CheckStoryFiles(content, set, config.Get("MapPath"), faults);
     if (resources) {
       CheckSkillAssets(resources->from / GlobalData::SkillPath, GlobalData::SkillPath, set, faults);

@@ -18,6 +18,7 @@
 namespace xh {
 
 class Hero;
+struct BlankObj;
 
 class AIBase {
  public:
@@ -44,6 +45,11 @@ class AI : public AIBase {
   /// The living fighters of the other side and of its own side, taken once at the start of a turn.
   static std::vector<Hero*> Enemies(Hero* hero);
   static std::vector<Hero*> Teammates(Hero* hero);
+  /// Every skill an AI uses goes to the skill manager through here.
+  virtual void Execute(std::shared_ptr<SimpleSkill> skill, Hero* hero, std::vector<Hero*> targets,
+                       const std::vector<BlankObj>* cells);
+  /// A red floating text over the fighter, as the bosses announce their moves.
+  static void Announce(Hero* hero, const std::string& text);
 };
 
 class AI_Boxing : public AI {};

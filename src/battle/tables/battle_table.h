@@ -50,4 +50,8 @@ class SceneBattleInfoMg {
   static void AfterBattle(int Id);
 };
 
+/// Gives the rewards of a won spot to the player character, each entry rolling its chance and then its amount,
+/// and restarts the spot's countdown. Returns the lines of what was given ("金币*12"), in entry order.
+std::vector<std::string> GiveSpotRewards(const SceneBattle& spot);
+
 }  // namespace xh

@@ -4,6 +4,7 @@
 
 #include "story/engine/story_manager.h"
 #include "story/people/npc_object_panel.h"
+#include "story/scene/battle_spot_panel.h"
 
 namespace xh {
 
@@ -40,6 +41,13 @@ void ObjectPanel::Display(std::shared_ptr<NpcInfo> npc) {
   NpcPanel->SetShown(true);
   if (!NpcObjectPanel::Instance) throw std::runtime_error("场景界面上没有人物面板");
   NpcObjectPanel::Instance->Init(std::move(npc));
+}
+
+void ObjectPanel::Display(std::shared_ptr<SceneBattle> spot) {
+  DontDisplay();
+  if (!ScnenBattlePanel || !BattleObjectsPanel::Instance) throw std::runtime_error("场景界面上没有战斗地点面板");
+  ScnenBattlePanel->SetShown(true);
+  BattleObjectsPanel::Instance->Init(std::move(spot));
 }
 
 void ObjectPanel::OnClick(int i) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/records/battle_spot.h"
 #include "core/records/data.h"
 #include "core/records/people.h"
 #include "platform/scene/type_info.h"
@@ -20,7 +21,7 @@ class ObjectPanel : public Component {
   std::vector<Handle<Object>> InterBtn;
   std::vector<Handle<Text>> InterBtnText;
   Handle<Object> StoryNpcPanel, NpcPanel;
-  /// The battle-spot area, for the spot panel that later work puts there.
+  /// The battle-spot area; its parent carries the spot panel.
   Handle<Object> ScnenBattlePanel;
   std::shared_ptr<InteractiveObject> Obj;
   RoleAction roleaction;
@@ -28,6 +29,8 @@ class ObjectPanel : public Component {
   void DisPlay(std::shared_ptr<InteractiveObject> IObj, const RoleAction& ra);
   /// Shows the person area with the person's card.
   void Display(std::shared_ptr<NpcInfo> npc);
+  /// Shows the battle-spot area with the spot panel on that spot.
+  void Display(std::shared_ptr<SceneBattle> spot);
   void OnClick(int i);
   void ExecuteStory(const std::string& story);
   /// Hides every interaction button.

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
+#include "story/scene/battle_spot_panel.h"
 #include "story/scene/child_list.h"
 
 namespace xh {
@@ -38,6 +39,10 @@ void ObjectsPanel::AddObject(std::shared_ptr<InteractiveObject> obj) {
 
 void ObjectsPanel::AddNpcObject(std::shared_ptr<NpcInfo> npc) {
   NewButton().AddComponent<NpcObjectBtn>()->SetNpcBtn(*this, std::move(npc));
+}
+
+void ObjectsPanel::AddBattleObject(std::shared_ptr<SceneBattle> spot) {
+  NewButton().AddComponent<BattleObjectBtn>()->SetBtn(*this, std::move(spot));
 }
 
 void ObjectsPanel::Clear() { DestroyChildren(*Box); }

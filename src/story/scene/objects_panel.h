@@ -25,6 +25,7 @@ class ObjectsPanel : public Component {
 
   void AddObject(std::shared_ptr<InteractiveObject> obj);
   void AddNpcObject(std::shared_ptr<NpcInfo> npc);
+  void AddBattleObject(std::shared_ptr<SceneBattle> spot);
   void Clear();
 
   static void Describe(TypeBuilder<ObjectsPanel>& t);

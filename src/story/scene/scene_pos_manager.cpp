@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/tables/battle_table.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/message_panel.h"
@@ -231,7 +232,7 @@ void ScenePosManager::EnterToScenePot(int sceneId, int scenePotId) {
   ObjectPanel->DontDisplay();
   ObjectsPanel->Clear();
   if (!ListRoles(SceneName_Text->text(), pot)) return;
-  // Battle spots of the point are listed here, between the roles and the people, once they exist.
+  for (const auto& spot : SceneBattleInfoMg::GetSceneBattle(pot.MapId, pot.Id)) ObjectsPanel->AddBattleObject(spot);
   for (const auto& npc : NpcInfoListMg::GetAllNpcsDic().Values())
     if (npc && npc->sceneId == pot.MapId && npc->scenePotId == pot.Id && !InTeam(npc->Id))
       ObjectsPanel->AddNpcObject(npc);
@@ -330,8 +331,9 @@ void ScenePosManager::OnClickNpcObject(const std::shared_ptr<NpcInfo>& npc) {
   ObjectPanel->Display(npc);
 }
 
-void ScenePosManager::OnClickBattleObject(const std::shared_ptr<SceneBattle>&) {
-  // The battle-spot panel opens here once battle spots are listed; no wanted rule applies to them.
+void ScenePosManager::OnClickBattleObject(const std::shared_ptr<SceneBattle>& spot) {
+  // No wanted rule: a battle spot can always be opened.
+  if (spot) ObjectPanel->Display(spot);
 }
 
 }  // namespace xh
