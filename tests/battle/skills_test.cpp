@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_need.h"
@@ -120,12 +122,23 @@ TEST(SkillLabels, EveryMemberHasItsWordAndTheSummonShapesNone) {
 TEST(SkillContent, TheShippedDefinitionsReadAndStateTheirOwnNumbers) {
   const auto skills = SkillInfo::Read(Resources::LoadFolder(XINHUO_SKILL_ASSETS), "SkillAssets");
   for (int id : {1, 3, 16}) EXPECT_TRUE(skills.Contains(id)) << id;
-  // A damage or heal step's weight is what the effect text says, as a percent.
-  skills.ForEach([](int id, const std::shared_ptr<Skill>& skill) {
+  // A damage or heal step's weight is what the effect text says, as a percent: a heal's first field, a damage
+  // step's bare number or its "weight" entry (1 when it has none; a fixed amount has no weight).
+  const auto weightOf = [](const EffectObj& step) -> std::optional<std::string> {
+    if (step.effect == "SE_Hp" || step.effect == "SE_Mp") return step.value.substr(0, step.value.find(','));
+    if (step.effect.rfind("SE_Damage", 0) != 0 && step.effect != "SE_DefaultDamage") return std::nullopt;
+    if (step.value.find_first_of(",:") == std::string::npos) return step.value;
+    if (step.value.find("constvalue:") != std::string::npos) return std::nullopt;
+    const size_t at = step.value.find("weight:");
+    if (at == std::string::npos) return "1";
+    const size_t from = at + 7;
+    return step.value.substr(from, step.value.find(',', from) - from);
+  };
+  skills.ForEach([&](int id, const std::shared_ptr<Skill>& skill) {
     for (const EffectObj& step : skill->Effect.effects) {
-      if (step.effect == "SE_UseItem") continue;
-      const std::string weight = step.value.substr(0, step.value.find(','));
-      const std::string percent = std::to_string(static_cast<int>(std::stof(weight) * 100 + 0.5f)) + "%";
+      const auto weight = weightOf(step);
+      if (!weight) continue;
+      const std::string percent = std::to_string(static_cast<int>(std::stof(*weight) * 100 + 0.5f)) + "%";
       EXPECT_NE(skill->Property.Explain.find(percent), std::string::npos)
           << "skill " << id << ": " << skill->Property.Explain << " lacks " << percent;
     }
