@@ -98,6 +98,8 @@ TEST_F(PackTest, SkillDefinitionsShipInTheClearAndEveryFaultNamesItsFile) {
     std::filesystem::remove_all(skills);
     std::filesystem::create_directories(skills.parent_path());
     std::filesystem::copy(XINHUO_SKILL_ASSETS, skills);
+    std::filesystem::remove_all(skills.parent_path() / "BuffAssets");
+    std::filesystem::copy(XINHUO_BUFF_ASSETS, skills.parent_path() / "BuffAssets");
   };
   const auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
     WriteText(skills / file, Replaced(*ReadText(skills / file), from, to));

@@ -62,7 +62,7 @@ TEST(DataChecks, EachFaultNamesItsFileAndEntry) {
       {"no start point", [](DataSet& s) { s.Maps[0].map->ScenePots[0]->Id = 3; }, "/Json/Data.json", "新游戏的起点"},
       {"a battle spot of no battle", [](DataSet& s) { s.SceneBattles->SceneBattles[0]->BattleId = 2; },
        "/Json/SceneBattle.json", "SceneBattles[0] (id 1)"},
-      {"an enemy of no monster kind", [](DataSet& s) { s.Battles->Battles[0]->Heros[0]->JobId = 3; },
+      {"an enemy of no monster kind", [](DataSet& s) { s.Battles->Battles[0]->Heros[0]->JobId = 99; },
        "/Json/Battle.json", "Battles[0] (id 1).Heros[0]"},
       {"a store selling what is not made", [](DataSet& s) { s.Stores->Stores[0]->Items = {55}; }, "/Json/Store.json",
        "物品 55"},
