@@ -2,7 +2,10 @@
 #include "battle/fight/fight_manager.h"
 
 #include "battle/ai/ai.h"
+#include "battle/editor/blank_editor.h"
 #include "battle/fight/battle_items.h"
+#include "core/global_data.h"
+#include "core/registries/tables.h"
 
 namespace xh {
 
@@ -11,7 +14,12 @@ bool HeroOrder::operator()(const Hero* a, const Hero* b) const { return a->Seria
 Hero::Hero() = default;
 Hero::~Hero() = default;
 void Hero::refresh() {}
-void Hero::SetInfo() {}
+void Hero::SetInfo() {
+  if (!HeroInfo) return;
+  Name_txt->SetText(HeroInfo->Name);
+  Level_txt->SetText(std::to_string(HeroInfo->Level));
+  Job_txt->SetText(FateInfo::GetFate(HeroInfo->Fate)->Name);
+}
 void Hero::ActionReady() {}
 void Hero::AddActionSilder(float) {}
 float Hero::ActionValue() const { return 0; }
@@ -24,9 +32,17 @@ void Hero::ShowTextHub(const HudMessage&, Vec2, float, Color, TextHudType) {}
 Vec2 Hero::ScreenPosition() const { return object().WorldPosition(); }
 void Hero::Start() {}
 void Hero::FixedUpdate() {}
-void Hero::OnPointerDown(PointerEvent&) {}
-void Hero::OnPointerClick(PointerEvent&) {}
-void Hero::Describe(TypeBuilder<Hero>&) {}
+void Hero::OnPointerDown(PointerEvent&) {
+  if (GlobalData::IsEditorTeam && BlankEditor::Instance) BlankEditor::Instance->EditorHero(this);
+}
+void Hero::OnPointerClick(PointerEvent&) {
+  if (!GlobalData::IsEditorTeam && HeroDisplay::Instance) HeroDisplay::Instance->Display(this);
+}
+void Hero::Describe(TypeBuilder<Hero>& t) {
+  t.Ref("Name_txt", &Hero::Name_txt).Ref("Level_txt", &Hero::Level_txt).Ref("Job_txt", &Hero::Job_txt);
+  t.Ref("ActionSlider", &Hero::ActionSlider).Ref("Image", &Hero::Image).Ref("TextHud", &Hero::TextHud);
+  t.OptionalRef("DieSign", &Hero::DieSign).Ref("ActiveSign", &Hero::ActiveSign);
+}
 
 void FightManager::Ready(Hero*) {}
 void FightManager::FightInit() {}
@@ -93,7 +109,7 @@ void BlankShow::Start() {}
 void BlankShow::Update() {}
 void BlankShow::OnTriggerEnter(Collider&) {}
 void BlankShow::OnTriggerExit(Collider&) {}
-void BlankShow::Describe(TypeBuilder<BlankShow>&) {}
+void BlankShow::Describe(TypeBuilder<BlankShow>& t) { t.Ref("Img", &BlankShow::Img); }
 Hero* BlankFight::PutHero(std::shared_ptr<HeroInfo>) { return nullptr; }
 Hero* BlankFight::PutHero(std::shared_ptr<HeroInfo>, const Position&) { return nullptr; }
 Hero* BlankFight::PutDefaultPosition(std::shared_ptr<HeroInfo>) { return nullptr; }
