@@ -189,6 +189,14 @@ TEST_F(TeamTest, TheCardShowsAHerosAttributesAndItsDetailsOpenTheRoleTab) {
   EXPECT_EQ(engine->Find("CardHp")->GetComponent<Text>()->text(),
             std::to_string(attrs->CurrentHp) + "/" + std::to_string(attrs->MaxHp));
   EXPECT_EQ(engine->Find("CardBuffsText", true)->GetComponent<Text>()->text(), "") << "no battle section outside";
+  EXPECT_FALSE(Shown("CardBuffs"));
+
+  // A figure's card outside battle reads the record's attributes alone.
+  Tap("CardClose");
+  HeroDisplay::Instance->Display(FigureOf(*player)->GetComponent<Hero>());
+  EXPECT_TRUE(Shown("HeroCardView"));
+  EXPECT_EQ(engine->Find("CardSpeed")->GetComponent<Text>()->text(), std::to_string(attrs->Speed));
+  EXPECT_FALSE(Shown("CardBuffs"));
 
   Tap("CardDetails");
   EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Roel);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/records/hero.h"
@@ -136,6 +137,7 @@ class HeroDisplay : public Component {
   void Init(const HeroInfo& info);
   void Init(Hero* hero);
   void Show();
+  void SetBuffsText(const std::string& text);
 };
 
 }  // namespace xh

@@ -8,6 +8,7 @@
 #include "core/global_data.h"
 #include "core/registries/tables.h"
 #include "core/rules/attributes.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -42,7 +43,16 @@ void HeroDisplay::Init(const HeroInfo& info) {
   Speed->SetText(std::to_string(info.Speed));
   ShanBilv->SetText(fmt::format("{:.7g}", info.Dodge));
   BaoJiLv->SetText(fmt::format("{:.7g}", info.ViolentAttack_P));
-  BuffsText->SetText("");
+  SetBuffsText("");
+}
+
+void HeroDisplay::SetBuffsText(const std::string& text) {
+  BuffsText->SetText(text);
+  // The section's scroll view shows only while there is a section.
+  if (auto* view = BuffsText->object().GetComponentInParent<ScrollView>()) {
+    view->object().SetShown(!text.empty());
+    ShowTextInScroll(*BuffsText);
+  }
 }
 
 void HeroDisplay::Init(Hero* hero) {
@@ -64,7 +74,7 @@ void HeroDisplay::Init(Hero* hero) {
                                FightManager::Instance->HeroList2);
     shown.insert(shown.end(), halos.begin(), halos.end());
   }
-  BuffsText->SetText(BuffsSection(attrs->Position.AreaType, hero->weightSet, shown));
+  SetBuffsText(BuffsSection(attrs->Position.AreaType, hero->weightSet, shown));
 }
 
 void HeroDisplay::Display(Hero* hero) {
