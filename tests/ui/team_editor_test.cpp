@@ -2,6 +2,7 @@
 #include "battle/fight/hero.h"
 #include "battle/grid/blank_fight.h"
 #include "core/rules/attributes.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/frame/main_ctrl.h"
 #include "ui_fixture.h"
 
@@ -163,6 +164,24 @@ TEST_F(TeamTest, ADropOnAnOccupiedCellOrOffTheGridTakesTheHeroOut) {
   EXPECT_EQ(FigureOf(*small), nullptr);
   EXPECT_FALSE(EntryOf(*small).FindDeep("TeamEntryMark")->shown());
   EXPECT_EQ(UsedCells(), (std::vector<int>{2, 3, 8, 9, 20}));
+}
+
+TEST_F(TeamTest, ADragOnTheListScrollsItUnlessItCarriesAFigure) {
+  for (int id = 9001; id <= 9010; ++id) Member(id, HeroAreaType::x1, {}, false);
+  OpenTeam();
+  auto* view = engine->Find("TeamList")->GetComponent<ScrollView>();
+  ASSERT_NE(view, nullptr);
+  Object& first = EntryOf(*PlayerHero());
+  const Vec2 top = view->normalizedPosition();
+  Drag(first, first.WorldRect().Center() + Vec2{0, 300});
+  EXPECT_NE(view->normalizedPosition().y, top.y);
+
+  view->SetNormalizedPosition(top);
+  Tap("TeamEdit");
+  auto member = HeroInfoListMg::GetHeroInfo(9001);
+  Drag(EntryOf(*member), CentreOf({5}));
+  EXPECT_EQ(view->normalizedPosition().y, top.y);
+  EXPECT_EQ(member->Position.BlankIndex, (std::vector<int>{5}));
 }
 
 TEST_F(TeamTest, LeavingTheScreenWhileEditingKeepsTheLineUpConfirmedLast) {
