@@ -7,6 +7,7 @@
 #include "ui/frame/main_ctrl.h"
 #include "ui/frame/other_panel.h"
 #include "ui/frame/settings_panel.h"
+#include "ui/frame/team_panel.h"
 #include "ui/role/equipment_tab.h"
 #include "ui/role/hero_panel.h"
 
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
   TypeRegistry::Register<MainCtrl>("MainCtrl");
   TypeRegistry::Register<Main_NotePanel>("Main_NotePanel");
   TypeRegistry::Register<Main_SettingPanel>("Main_SettingPanel");
+  TypeRegistry::Register<Main_TeamPanel>("Main_TeamPanel");
   TypeRegistry::Register<OtherPanel>("OtherPanel");
   TypeRegistry::Register<Mian_TimeSilder>("Mian_TimeSilder");
   // The role tab.

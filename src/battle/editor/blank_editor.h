@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/records/hero.h"
@@ -13,12 +14,14 @@
 #include "platform/scene/template.h"
 #include "platform/scene/type_info.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 
 namespace xh {
 
 class Hero;
 class BlankShow;
+class HeroSampleDisplay;
 class HerosPanel;
 
 class BlankEditor : public Component {
@@ -44,11 +47,42 @@ class BlankEditor : public Component {
 
   void Awake() override;
   void Update() override;
+  /// Leaving the screen ends edit mode; a line-up that was never confirmed goes back to the one confirmed last.
   void OnDestroy() override;
   static void Describe(TypeBuilder<BlankEditor>& t);
+
+  /// Whether the dragged figure was dropped on exactly as many free cells as it needs; if so it now stands on
+  /// them and its hero's cells are those. The cells under the figure are the ones its outline covers now.
+  bool IsInBlank();
+  void UseHero();
+  void RemoveHero();
+
+ private:
+  struct Placed {
+    std::shared_ptr<xh::HeroInfo> hero;
+    bool inTeam = false;
+    std::vector<int> cells;
+  };
+  void EditorInit();
+  void ClearPanel();
+  void PutHero(const std::shared_ptr<xh::HeroInfo>& hero);
+  /// A figure of the hero's footprint under `HeroTempBlank`, its bar hidden; its outline counts only while it is
+  /// dragged.
+  Object* MakeFigure(const std::shared_ptr<xh::HeroInfo>& hero);
+  void StartDrag(Object& figure, HeroAreaType kind);
+  /// The hero of the dragged figure.
+  std::shared_ptr<xh::HeroInfo> DraggedHero() const;
+  HeroSampleDisplay* EntryOf(const xh::HeroInfo& hero) const;
+  void MarkEditing(bool on);
+
+  /// The line-up as it stood when edit mode began, restored if the screen goes before a passing confirm.
+  std::vector<Placed> confirmed_;
+  bool editing_ = false;
 };
 
-class HeroSampleDisplay : public Component, public PointerClickHandler, public PointerDownHandler {
+/// One entry of the hero list. A press in edit mode starts dragging a figure of its hero, so a drag that begins
+/// on an entry then moves the figure rather than the list; otherwise the list scrolls as usual.
+class HeroSampleDisplay : public Component, public PointerClickHandler, public PointerDownHandler, public DragHandler {
  public:
   Handle<Text> Name_txt, Level_txt, Job_txt;
   Handle<Object> IsUse_img;
@@ -58,7 +92,14 @@ class HeroSampleDisplay : public Component, public PointerClickHandler, public P
   void SetInTeamOrNot(bool flag);
   void OnPointerClick(PointerEvent&) override;
   void OnPointerDown(PointerEvent&) override;
+  void OnBeginDrag(PointerEvent& e) override;
+  void OnDrag(PointerEvent& e) override;
+  void OnEndDrag(PointerEvent& e) override;
   static void Describe(TypeBuilder<HeroSampleDisplay>& t);
+
+ private:
+  /// The list's scroll view while the drag scrolls it, none while it moves a figure.
+  Handle<ScrollView> scrolling_;
 };
 
 class HerosPanel : public Component {
@@ -71,6 +112,8 @@ class HerosPanel : public Component {
   static void Describe(TypeBuilder<HerosPanel>& t);
 };
 
+/// The stat card of one hero: a record's attributes, or in battle a fighter's effective ones with its footprint
+/// bonus, weights, buffs and the halos that reach it.
 class HeroDisplay : public Component {
  public:
   static inline Handle<HeroDisplay> Instance;
@@ -93,6 +136,8 @@ class HeroDisplay : public Component {
  private:
   void Init(const HeroInfo& info);
   void Init(Hero* hero);
+  void Show();
+  void SetBuffsText(const std::string& text);
 };
 
 }  // namespace xh
