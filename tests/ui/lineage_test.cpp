@@ -1,4 +1,5 @@
 #include "ui/creation/lineage.h"
+#include "battle/grid/blank_fight.h"
 #include "core/rules/balance.h"
 #include "platform/widgets/input_field.h"
 #include "ui/creation/origin_panel.h"
@@ -24,9 +25,9 @@ TEST(Lineage, EachFootprintHasItsDefaultCells) {
   } cases[] = {{HeroAreaType::x4, {14, 15, 20, 21}},
                {HeroAreaType::x1, {20}},
                {HeroAreaType::x2_1, {20, 21}},
-               {HeroAreaType::x2_2, {14, 20}},
-               {static_cast<HeroAreaType>(7), {}}};
-  for (const auto& c : cases) EXPECT_EQ(lineage::DefaultCells(c.kind), c.cells) << static_cast<int>(c.kind);
+               {HeroAreaType::x2_2, {14, 20}}};
+  for (const auto& c : cases) EXPECT_EQ(DefaultFootprint(c.kind), c.cells) << static_cast<int>(c.kind);
+  EXPECT_THROW(DefaultFootprint(static_cast<HeroAreaType>(7)), std::invalid_argument);
 }
 
 class CreationTest : public UiFixture {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/grid/blank_fight.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
@@ -26,20 +27,6 @@ bool IsChineseName(std::string_view utf8) {
          std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
-std::vector<int> DefaultCells(HeroAreaType kind) {
-  switch (kind) {
-    case HeroAreaType::x4:
-      return {14, 15, 20, 21};
-    case HeroAreaType::x1:
-      return {20};
-    case HeroAreaType::x2_1:
-      return {20, 21};
-    case HeroAreaType::x2_2:
-      return {14, 20};
-  }
-  return {};
-}
-
 std::shared_ptr<NpcInfo> MakePlayerCharacter(NpcManager& people, const std::string& xing, const std::string& ming,
                                              int sex, int race, int character) {
   HeroInfoListMg::Init(nullptr);
@@ -49,7 +36,7 @@ std::shared_ptr<NpcInfo> MakePlayerCharacter(NpcManager& people, const std::stri
   GlobalData::Data.Star = 0;
   auto hero = HeroInfoListMg::GetHeroInfo(npc->Id);
   hero->Position.AreaType = HeroAreaType::x1;
-  hero->Position.BlankIndex = DefaultCells(HeroAreaType::x1);
+  hero->Position.BlankIndex = DefaultFootprint(HeroAreaType::x1);
   hero->InTeam = true;
   return npc;
 }
@@ -119,7 +106,7 @@ Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heirNpc) {
   dead->ItemArray = std::make_shared<ItemArray>();
   for (int id : team)
     if (auto member = HeroInfoListMg::GetHeroInfo(id)) member->InTeam = false;
-  heir->Position.BlankIndex = DefaultCells(heir->Position.AreaType);
+  heir->Position.BlankIndex = DefaultFootprint(heir->Position.AreaType);
   heir->InTeam = true;
   // The queued approaches were meant for the dead one and must not greet the heir.
   if (people) people->npcHeroRelativeActionMg.Clear();

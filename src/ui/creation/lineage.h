@@ -22,10 +22,6 @@ constexpr int kWishCoinId = 97;
 /// A name part fit for the form: not empty, and no character of the Latin range (code below 128).
 bool IsChineseName(std::string_view utf8);
 
-/// The battle-grid cells that a new player character or an heir stands on, by footprint kind; none for a kind
-/// outside the four.
-std::vector<int> DefaultCells(HeroAreaType kind);
-
 /// The player character of a new game: the registries of people and heroes are emptied, and a 16-year-old of
 /// level 1 and fate 0 becomes the whole team, on cell 20 of the line-up, with no stars.
 std::shared_ptr<NpcInfo> MakePlayerCharacter(NpcManager& people, const std::string& xing, const std::string& ming,
