@@ -71,11 +71,17 @@ inline void DescribeBattleScreen() {
   });
   DescribeIfBlank<BlankFight>("BlankFight", [](TypeBuilder<BlankFight>& t) {
     t.Value("HeroList1", &BlankFight::HeroList1);
-    for (auto [name, field] : {std::pair{"pot", &BlankFight::pot}, {"line", &BlankFight::line},
-                               {"area", &BlankFight::area}, {"cross", &BlankFight::cross},
-                               {"call_x4", &BlankFight::call_x4}, {"call_x1", &BlankFight::call_x1},
-                               {"call_x2_1", &BlankFight::call_x2_1}, {"call_x2_2", &BlankFight::call_x2_2},
-                               {"x4", &BlankFight::x4}, {"x1", &BlankFight::x1}, {"x2_1", &BlankFight::x2_1},
+    for (auto [name, field] : {std::pair{"pot", &BlankFight::pot},
+                               {"line", &BlankFight::line},
+                               {"area", &BlankFight::area},
+                               {"cross", &BlankFight::cross},
+                               {"call_x4", &BlankFight::call_x4},
+                               {"call_x1", &BlankFight::call_x1},
+                               {"call_x2_1", &BlankFight::call_x2_1},
+                               {"call_x2_2", &BlankFight::call_x2_2},
+                               {"x4", &BlankFight::x4},
+                               {"x1", &BlankFight::x1},
+                               {"x2_1", &BlankFight::x2_1},
                                {"x2_2", &BlankFight::x2_2}})
       t.Tmpl(name, field);
     t.Ref("sign", &BlankFight::sign);

@@ -48,9 +48,7 @@ bool UsableInBattle(const Consumable& item) {
 
 }  // namespace
 
-void HoldToDescribe::OnPointerDown(PointerEvent&) {
-  InClick = true;
-}
+void HoldToDescribe::OnPointerDown(PointerEvent&) { InClick = true; }
 
 void HoldToDescribe::OnPointerUp(PointerEvent&) {
   InClick = false;

@@ -42,7 +42,8 @@ void SkillInfoPanel::Display(const SimpleSkill& simpleSkill) {
   SetText(CD, std::to_string(simpleSkill.CD));
   SetText(AreaType, std::string(AreaTypeLabel(def->Property.AreaType)));
   const int target = static_cast<int>(def->Property.SkillTarget);
-  if (target >= 0 && target <= kSkillTargetMax) SetText(SkillTarget, std::string(SkillTargetLabel(def->Property.SkillTarget)));
+  if (target >= 0 && target <= kSkillTargetMax)
+    SetText(SkillTarget, std::string(SkillTargetLabel(def->Property.SkillTarget)));
   // A skill that needs no aim has no shape to show.
   if (NeedsNoAim(def->Property.SkillTarget)) SetText(AreaType, "-");
   SetText(Log, def->Property.Explain);
@@ -65,7 +66,9 @@ void SkillInfoPanel::Describe(TypeBuilder<SkillInfoPanel>& t) {
 
 void Fight_ItemInfoPanel::Display(const xh::Item& item) { Show(item, ""); }
 
-void Fight_ItemInfoPanel::Display(const Consumable& item) { Show(item, ItemEffectCover::ConsumableEffect(item.Effect)); }
+void Fight_ItemInfoPanel::Display(const Consumable& item) {
+  Show(item, ItemEffectCover::ConsumableEffect(item.Effect));
+}
 
 void Fight_ItemInfoPanel::Show(const xh::Item& item, std::string effect) {
   SetText(Name, item.Name);
