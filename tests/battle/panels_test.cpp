@@ -250,6 +250,9 @@ TEST_F(PanelsTest, TheLogKeepsTheNewestLineFirstAndOffersItsCloseOnlyDuringThePl
   log.AddMessage("灰狼受到了12点物理伤害");
   log.AddMessage("林青被击倒了");
   EXPECT_EQ(log.Content->text(), "林青被击倒了\n灰狼受到了12点物理伤害\n");
+  const float twoLines = log.Content->object().LocalRect().h;
+  for (int i = 0; i < 10; ++i) log.AddMessage("灰狼受到了12点物理伤害");
+  EXPECT_GT(log.Content->object().LocalRect().h, twoLines) << "the log grows in its scroll view, never trimmed";
   Fight().messageBtn->SetInteractable(false);
   Frame();
   EXPECT_FALSE(log.CloseBtn->object().shown());

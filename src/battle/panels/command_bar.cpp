@@ -9,6 +9,7 @@
 #include "battle/panels/battle_panels.h"
 #include "core/registries/tables.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -119,7 +120,9 @@ void HeroActionPanel::Describe(TypeBuilder<HeroActionPanel>& t) {
 
 void FightMessage::AddMessage(const std::string& message) {
   messageList = message + "\n" + messageList;
-  SetText(Content, messageList);
+  if (!Content) return;
+  Content->SetText(messageList);
+  ShowTextInScroll(*Content);
 }
 
 void FightMessage::Display() { Show(); }

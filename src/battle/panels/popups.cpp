@@ -8,6 +8,7 @@
 #include "core/global_data.h"
 #include "items/effects/item_effect_cover.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -47,6 +48,7 @@ void SkillInfoPanel::Display(const SimpleSkill& simpleSkill) {
   // A skill that needs no aim has no shape to show.
   if (NeedsNoAim(def->Property.SkillTarget)) SetText(AreaType, "-");
   SetText(Log, def->Property.Explain);
+  if (Log) ShowTextInScroll(*Log);
   SetShown(Panel, true);
 }
 
@@ -74,6 +76,7 @@ void Fight_ItemInfoPanel::Show(const xh::Item& item, std::string effect) {
   SetText(Name, item.Name);
   SetText(Num, std::to_string(item.Num));
   SetText(Log, std::move(effect));
+  if (Log) ShowTextInScroll(*Log);
   SetShown(Panel, true);
 }
 
