@@ -32,6 +32,7 @@ void RegisterBattleTypes() {
   TypeRegistry::Register<Fight_ItemBtn>("Fight_ItemBtn");
   TypeRegistry::Register<Fight_ItemInfoPanel>("Fight_ItemInfoPanel");
   TypeRegistry::Register<Fight_OtherOptions>("Fight_OtherOptions");
+  TypeRegistry::Register<FightOverPanel>("FightOverPanel");
   // The team tab's formation editor and the stat card.
   TypeRegistry::Register<BlankEditor>("BlankEditor");
   TypeRegistry::Register<HerosPanel>("HerosPanel");

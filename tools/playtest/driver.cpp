@@ -380,6 +380,20 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (lines.empty()) throw CommandError("没有显示对话");
     r.extra["lines"] = lines;
   };
+  commands_["battle"] = [this](const Command& c, Result& r) {
+    Need(c, 1, "battle ID");
+    const double id = Number(c.args[0], "战斗编号");
+    if (id != std::floor(id) || std::abs(id) > 1e9) throw CommandError("战斗编号应为整数");
+    const int before = Engine::ErrorCount();
+    StartBattle(int(id));
+    if (Engine::ErrorCount() != before) throw CommandError("战斗无法开始：" + Engine::LastError());
+    r.extra["battle"] = int(id);
+  };
+  commands_["fight"] = [this](const Command&, Result& r) {
+    const FightOutcome outcome = PlayFight();
+    r.extra["won"] = outcome.won;
+    r.extra["turns"] = outcome.turns;
+  };
   commands_["monkey"] = [this](const Command& c, Result& r) {
     Need(c, 1, "monkey N");
     const double n = Number(c.args[0], "次数");

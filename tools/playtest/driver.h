@@ -40,6 +40,16 @@ class Driver {
   void Move(Vec2 layout);
   void Release(Vec2 layout);
   void Monkey(int count, Result& r);
+  /// Loads the battle screen over the current one against a battle of the battle table.
+  void StartBattle(int id);
+  /// Plays the player's turns by taps until the result panel shows; the outcome and the player's turns.
+  struct FightOutcome {
+    bool won = false;
+    int turns = 0;
+  };
+  FightOutcome PlayFight();
+  /// Plays one turn of the player's fighter; false when no command could be given.
+  bool PlayTurn();
   std::map<std::string, Handler, std::less<>> commands_;
 
   Engine& engine_;

@@ -93,6 +93,8 @@ std::string TextOf(const Object& o) {
 bool IsControl(const Object& o) {
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
+    // A gauge (a slider without a knob that cannot be moved) only shows a value.
+    if (auto* s = dynamic_cast<const Slider*>(c.get()); s && !s->interactable() && !s->handle) continue;
     if (dynamic_cast<const PointerClickHandler*>(c.get()) || dynamic_cast<const PointerDownHandler*>(c.get()) ||
         dynamic_cast<const DragHandler*>(c.get()))
       return !dynamic_cast<const ScrollView*>(c.get());

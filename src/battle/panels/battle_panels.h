@@ -54,12 +54,16 @@ class FightMessage : public SlidingPanel {
   /// The whole log, newest line first.
   std::string messageList;
   Handle<Text> Content;
+  /// The log's close control, offered only while a turn of the player's waits for a command (while the log
+  /// button can be used).
+  Handle<Button> CloseBtn;
 
   void AddMessage(const std::string& message);
   void Display();
   void DontDisplay();
 
   void Awake() override;
+  void Update() override;
   static void Describe(TypeBuilder<FightMessage>& t);
 };
 
@@ -168,9 +172,22 @@ class Fight_ItemInfoPanel : public Component {
   Handle<Object> Panel;
 
   void Display(const xh::Item& item);
+  /// A consumable also shows what its effect does.
+  void Display(const Consumable& item);
   void DontDisplay();
   void Start() override;
   static void Describe(TypeBuilder<Fight_ItemInfoPanel>& t);
+
+ private:
+  void Show(const xh::Item& item, std::string effect);
+};
+
+/// The result panel of a battle: 胜利 or 战败 as the battle was decided.
+class FightOverPanel : public Component {
+ public:
+  Handle<Text> Result;
+  void Update() override;
+  static void Describe(TypeBuilder<FightOverPanel>& t);
 };
 
 class Fight_OtherOptions : public Component {

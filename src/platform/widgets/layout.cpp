@@ -592,35 +592,42 @@ Element Builder::MakeWidgets(Object& o, Attrs& a, const std::string& text) {
     hit->color = Color::Clear();
     auto* s = Add<Slider>(o);
     s->vertical = a.Bool("vertical", false);
+    // A slider without a knob that the player cannot move is a gauge: it only shows its value, and taps go
+    // through it to what lies below.
+    const bool knob = a.Bool("knob", true);
+    const float thickness = a.Num("track-width").value_or(16);
     Placement tp;
     tp.anchor_min = s->vertical ? Vec2{0.5f, 0} : Vec2{0, 0.5f};
     tp.anchor_max = s->vertical ? Vec2{0.5f, 1} : Vec2{1, 0.5f};
-    tp.size = s->vertical ? Vec2{16, 0} : Vec2{0, 16};
+    tp.size = s->vertical ? Vec2{thickness, 0} : Vec2{0, thickness};
     Object* track = AddPart(o, "Track", tp);
     auto* track_img = Add<Image>(*track);
-    track_img->color = ThemeColor("button", 0x2b3442);
+    track_img->color = a.ColorAttr("track-color").value_or(ThemeColor("button", 0x2b3442));
     track_img->raycast_target = false;
     if (!s->vertical) {
       auto* fill = Add<Image>(*AddPart(*track, "Fill", StretchPlacement()));
-      fill->color = ThemeColor("chosen", 0xa8402f);
+      fill->color = a.ColorAttr("fill-color").value_or(ThemeColor("chosen", 0xa8402f));
       fill->raycast_target = false;
       s->fill_image = fill;
     }
-    Placement hp;
-    hp.anchor_min = {0, 0};
-    hp.anchor_max = s->vertical ? Vec2{1, 0} : Vec2{0, 1};
-    hp.size = s->vertical ? Vec2{0, 40} : Vec2{40, 0};
-    Object* handle = AddPart(o, "Handle", hp);
-    auto* knob = Add<Image>(*handle);
-    knob->color = ThemeColor("heading", 0xd9b36c);
-    knob->raycast_target = false;
-    s->handle = handle;
-    s->target = knob;
+    if (knob) {
+      Placement hp;
+      hp.anchor_min = {0, 0};
+      hp.anchor_max = s->vertical ? Vec2{1, 0} : Vec2{0, 1};
+      hp.size = s->vertical ? Vec2{0, 40} : Vec2{40, 0};
+      Object* handle = AddPart(o, "Handle", hp);
+      auto* knob_img = Add<Image>(*handle);
+      knob_img->color = ThemeColor("heading", 0xd9b36c);
+      knob_img->raycast_target = false;
+      s->handle = handle;
+      s->target = knob_img;
+    }
     if (auto v = a.Num("min")) s->min = *v;
     if (auto v = a.Num("max")) s->max = *v;
     s->whole_numbers = a.Bool("whole", false);
     s->SetValueWithoutNotify(a.Num("value").value_or(s->min));
     s->SetInteractable(a.Bool("interactable", true));
+    if (!knob && !s->interactable()) hit->raycast_target = false;
     e.graphic = track_img;
   } else if (tag == "scrollbar") {
     auto* track = Add<Image>(o);
