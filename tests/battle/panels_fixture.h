@@ -1,9 +1,5 @@
 // The battle screen as the game builds it, on the fake backend, for the panels' tests: the real layout, with
 // fighters placed by hand and a clock the test drives.
-//
-// The layout binds the controller's, the grid's, the fighter's and the skill banner's fields by name. Where one of
-// those types does not describe itself yet, `DescribeBattleScreen` gives it the description the layout relies on,
-// so that the panels can be tried on the real screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,83 +25,12 @@
 
 namespace xh::test {
 
-template <class T, class F>
-void DescribeIfBlank(const char* name, F describe) {
-  const TypeInfo* known = TypeRegistry::Find(name);
-  if (known && (!known->fields.empty() || !known->ops.empty())) return;
-  auto info = std::make_unique<TypeInfo>();
-  info->name = name;
-  info->make = [] { return std::make_unique<T>(); };
-  TypeBuilder<T> t(*info);
-  describe(t);
-  TypeRegistry::Add(std::move(info));
-}
-
-inline void DescribeBattleScreen() {
-  DescribeIfBlank<FightManager>("FightManager", [](TypeBuilder<FightManager>& t) {
-    t.Ref("HeroActionPanel", &FightManager::HeroActionPanel);
-    t.Ref("OtherOptions", &FightManager::OtherOptions);
-    t.Ref("OverPanel", &FightManager::OverPanel);
-    t.Ref("Mask", &FightManager::Mask);
-    t.Ref("SkillPanel", &FightManager::SkillPanel);
-    t.Ref("ItemPanel", &FightManager::ItemPanel);
-    t.Ref("FightMessage", &FightManager::FightMessage);
-    t.Ref("SkillToast", &FightManager::SkillToast);
-    t.Ref("MyTeam", &FightManager::MyTeam);
-    t.Ref("EnemyTeam", &FightManager::EnemyTeam);
-    t.Ref("Removed", &FightManager::Removed);
-    t.Ref("messageBtn", &FightManager::messageBtn);
-    t.Op("Option_MessageClick", &FightManager::Option_MessageClick);
-    t.Op("Option_CloseMessageClick", &FightManager::Option_CloseMessageClick);
-    t.Op("OnClick_overPanel", &FightManager::OnClick_overPanel);
-  });
-  DescribeIfBlank<Hero>("Hero", [](TypeBuilder<Hero>& t) {
-    t.Ref("Name_txt", &Hero::Name_txt);
-    t.Ref("Level_txt", &Hero::Level_txt);
-    t.Ref("Job_txt", &Hero::Job_txt);
-    t.Ref("ActionSlider", &Hero::ActionSlider);
-    t.Ref("Image", &Hero::Image);
-    t.Ref("TextHud", &Hero::TextHud);
-    t.OptionalRef("DieSign", &Hero::DieSign);
-    t.Ref("ActiveSign", &Hero::ActiveSign);
-  });
-  DescribeIfBlank<BlankFight>("BlankFight", [](TypeBuilder<BlankFight>& t) {
-    t.Value("HeroList1", &BlankFight::HeroList1);
-    for (auto [name, field] : {std::pair{"pot", &BlankFight::pot},
-                               {"line", &BlankFight::line},
-                               {"area", &BlankFight::area},
-                               {"cross", &BlankFight::cross},
-                               {"call_x4", &BlankFight::call_x4},
-                               {"call_x1", &BlankFight::call_x1},
-                               {"call_x2_1", &BlankFight::call_x2_1},
-                               {"call_x2_2", &BlankFight::call_x2_2},
-                               {"x4", &BlankFight::x4},
-                               {"x1", &BlankFight::x1},
-                               {"x2_1", &BlankFight::x2_1},
-                               {"x2_2", &BlankFight::x2_2}})
-      t.Tmpl(name, field);
-    t.Ref("sign", &BlankFight::sign);
-    t.List("Blanks", &BlankFight::Blanks);
-    t.OptionalRef("Figures", &BlankFight::Figures);
-  });
-  DescribeIfBlank<BlankShow>("BlankShow", [](TypeBuilder<BlankShow>& t) { t.Ref("Img", &BlankShow::Img); });
-  DescribeIfBlank<SkillToast>("SkillToast", [](TypeBuilder<SkillToast>& t) {
-    t.Ref("message_Text", &SkillToast::message_Text);
-    t.Ref("animation", &SkillToast::animation);
-  });
-  DescribeIfBlank<SkillManager>("SkillManager",
-                                [](TypeBuilder<SkillManager>& t) { t.Ref("Toast", &SkillManager::Toast); });
-  DescribeIfBlank<BuffHelper>("BuffHelper",
-                              [](TypeBuilder<BuffHelper>& t) { t.Ref("FightManager", &BuffHelper::FightManager); });
-}
-
 class BattleScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterCoreTypes();
     RegisterWorldTypes();
     RegisterBattleTypes();
-    DescribeBattleScreen();
   }
   BattleScreen() {
     Time::SetClock([this] { return now; });

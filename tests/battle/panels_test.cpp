@@ -110,6 +110,7 @@ TEST_F(PanelsTest, TheCommandBarShowsTheActingFighterAndSlidesInWhileHidingAtOnc
 
 TEST_F(PanelsTest, TheCommandsRaiseTheBarsEventsAndCancelStandsWhileTheBarIsAway) {
   Hero& hero = Fighter();
+  Fight().CurrHero = &hero;
   HeroActionPanel& bar = *Fight().HeroActionPanel;
   std::vector<std::string> raised;
   const std::pair<Event<>*, const char*> events[] = {{&bar.onClickCommandAttack, "attack"},
@@ -120,12 +121,23 @@ TEST_F(PanelsTest, TheCommandsRaiseTheBarsEventsAndCancelStandsWhileTheBarIsAway
   for (auto [event, name] : events) event->Add([&raised, name = name] { raised.push_back(name); });
   bar.Display(&hero);
   Frame(180);
-  for (Button* b : {bar.CommandAttack.get(), bar.Skill.get(), bar.Item.get(), bar.Sleep.get()}) Tap(b->object());
-  bar.DontDisplay();
-  bar.ShowCancel(true);
-  Frame();
+  // The lists take turns under the bar, which stays.
+  Tap(bar.Skill->object());
+  EXPECT_TRUE(Fight().SkillPanel->IsShow);
+  Tap(bar.Item->object());
+  EXPECT_TRUE(Fight().ItemPanel->IsShow);
+  EXPECT_FALSE(Fight().SkillPanel->IsShow);
+  // Attack aims: the bar is away and only the cancel stands, which brings the bar back.
+  Tap(bar.CommandAttack->object());
+  EXPECT_FALSE(Fight().ItemPanel->IsShow);
+  EXPECT_EQ(bar.object().localScale().x, 0);
+  ASSERT_TRUE(bar.CancelSkillBtn->object().shown());
   Tap(bar.CancelSkillBtn->object());
-  EXPECT_EQ(raised, (std::vector<std::string>{"attack", "skill", "item", "sleep", "cancel"}));
+  EXPECT_FALSE(bar.CancelSkillBtn->object().shown());
+  EXPECT_EQ(bar.object().localScale().x, 1);
+  Frame(180);
+  Tap(bar.Sleep->object());
+  EXPECT_EQ(raised, (std::vector<std::string>{"skill", "item", "attack", "cancel", "sleep"}));
 }
 
 TEST_F(PanelsTest, TheSkillListPutsActiveSkillsFirstAndWashesOutWhatCannotBeUsed) {

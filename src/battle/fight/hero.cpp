@@ -56,11 +56,15 @@ void Hero::SetInfo() {
   if (ActionSlider && (GlobalData::IsEditorTeam || InEditor(object()))) ActionSlider->object().SetShown(false);
 
   // A monster (a record with a kind) shows its picture, named after its kind or, for the guardians and limbs that
-  // the bosses name, after that name; a person shows the portrait.
-  if (!HeroInfo->Job.empty()) {
-    if (Image) Image->SetPicture("art/monsters/" + HeroInfo->Job + ".svg");
-  } else if (const auto npc = NpcInfoListMg::GetNpcInfo_IncludeDie(HeroInfo->Id)) {
-    if (auto faces = object().GetComponentsInChildren<FaceSet>(); !faces.empty()) faces.front()->SetFace(*npc);
+  // the bosses name, after that name; a person shows the portrait in its place.
+  const auto faces = object().GetComponentsInChildren<FaceSet>();
+  FaceSet* portrait = faces.empty() ? nullptr : faces.front();
+  const auto npc = HeroInfo->Job.empty() ? NpcInfoListMg::GetNpcInfo_IncludeDie(HeroInfo->Id) : nullptr;
+  if (portrait && npc) portrait->SetFace(*npc);
+  if (portrait) portrait->object().SetShown(npc != nullptr);
+  if (Image) {
+    if (!HeroInfo->Job.empty()) Image->SetPicture("art/monsters/" + HeroInfo->Job + ".svg");
+    Image->object().SetShown(!(portrait && npc));
   }
 }
 

@@ -1,10 +1,14 @@
 #include "core/feedback/particles.h"
 
+#include "platform/widgets/image.h"
+
 namespace xh {
 
 void ParticleObj::Display(const std::string& name, Vec2 pot, float time) {
   IsDisplay = true;
   object().SetWorldPosition(pot);
+  // Each particle has its own picture, named as the particle is.
+  if (auto* image = object().GetComponent<Image>()) image->SetPicture("art/particles/" + name + ".svg");
   if (!animator) animator = object().GetComponent<Animator>();
   if (animator) animator->Play(name);
   Invoke("DontDisplay", time);

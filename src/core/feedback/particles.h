@@ -13,6 +13,8 @@ namespace xh {
 struct ParticleName {
   static inline const std::string Hit_01 = "01";
   static inline const std::string Hit_02 = "02";
+  static inline const std::string Heal = "heal";
+  static inline const std::string Spell = "spell";
 };
 
 class ParticleObj : public Component {
@@ -20,7 +22,8 @@ class ParticleObj : public Component {
   Handle<Animator> animator;
   bool IsDisplay = false;
 
-  /// Shows the animation `name` at a point; after `time` seconds the object is free again.
+  /// Shows the particle `name` at a point, its picture "art/particles/<name>.svg" and its animation of that name;
+  /// after `time` seconds the object is free again.
   void Display(const std::string& name, Vec2 pot, float time);
   void DontDisplay() { IsDisplay = false; }
 
