@@ -369,7 +369,10 @@ def boxer(svg):
     outlined(svg, loop_d([(148, 70), (132, 66), (124, 156), (156, 156), (170, 110)]), vest)
     stroke(svg, line_d([(108, 68), (116, 154)]) + line_d([(132, 68), (124, 154)]), GOLD, 3)
     outlined(svg, loop_d([(82, 144), (158, 144), (162, 162), (78, 162)]), VERMILION)
-    outlined(svg, loop_d([(112, 160), (124, 156), (130, 184), (114, 186)]), VERMILION_DARK, 2.5)
+    # The sash's knot at the hip, its two ends fluttering out to the side.
+    outlined(svg, loop_d([(154, 150), (176, 160), (184, 182), (166, 174)]), VERMILION_DARK, 2.5)
+    outlined(svg, loop_d([(154, 154), (170, 170), (168, 194), (156, 176)]), VERMILION_DARK, 2.5)
+    outlined(svg, dab(154, 153, 7, 7), VERMILION, 2.5)
     # Arms: upper arms out, forearms up, wrapped fists before the face.
     for side in (-1, 1):
         sx = 120 + side * 50
@@ -831,10 +834,6 @@ def four_guardians(svg):
         outlined(svg, loop_d([(x, 150), (x + 20, 150), (x + 22, 196), (x - 2, 196)]), stone)
         stroke(svg, line_d([(x + 4, 190), (x + 4, 196)]) + line_d([(x + 11, 190), (x + 11, 196)]) + line_d([(x + 18, 190), (x + 18, 196)]), INK, 2)
     # Curled mane: rings of curls round the face.
-    curls = []
-    for k in range(12):
-        a = math.radians(180 + k * 15 - 0)
-        curls.append(dab(120 + math.cos(a) * 58, 74 + math.sin(a) * 52 if k else 74, 15, 15))
     outlined(svg, loop_d([(56, 86), (60, 34), (120, 12), (180, 34), (184, 86), (164, 126), (76, 126)]), dark)
     for k in range(9):
         a = math.radians(190 + k * 20)
@@ -862,6 +861,11 @@ def four_guardians(svg):
 
 def black_hand(svg):
     """黑手: a giant black hand rising from a dark vortex, gold rings on its fingers, an eye in its palm."""
+    with group(svg, "translate(12 20) scale(0.9)"):
+        _black_hand(svg)
+
+
+def _black_hand(svg):
     aura(svg, 120, 120, 120, VERMILION_DARK, 0.35)
     # The vortex it rises from.
     for k, (rx, ry, c) in enumerate(((108, 26, "#1a1028"), (80, 18, "#2e1a40"), (50, 11, "#4a2a60"))):
