@@ -1673,9 +1673,40 @@ def rift_scene():
     }
 
 
+def battle_scene():
+    """The battle field: a plum dusk, the moon high in the middle, ridges falling away in rows.
+
+    The grids and the command bar cover most of it, so it stays quiet: no props, soft crests, the nearest
+    ridges darkest under the bar."""
+    return {
+        "seed": 3113,
+        "sky": [(0, "#1a1322"), (0.25, "#2a1f33"), (0.5, "#40303e"), (0.62, "#5a3d3d"), (0.8, "#3a2830"), (1, "#140f18")],
+        "sky_glow": [(1200, 240, 320, 300, "#f3e3b8", 0.08), (1200, 620, 1300, 220, "#8a5a50", 0.25)],
+        "sun": moon(1200, 240, 66, "#f3e3b8", "#d8b890"),
+        "wisps": [(1160, 280, 240, 7, "#2a1f33", 0.6), (1260, 296, 170, 5, "#2a1f33", 0.5)],
+        "birds": [(1330, 190, 9, 0.4), (1360, 176, 7, 0.8), (1388, 198, 8, 0.2)],
+        "bird_color": "#1a1220",
+        "ridges": [
+            rg(560, "#3e2c3c", "#5a3d44", [(300, 240, 170, 1.8), (760, 150, 190, 1.7), (1560, 250, 160, 1.9),
+                                           (2060, 200, 170, 1.8)], calm=0.7, rough=10),
+            rg(660, "#33242f", "#4e343c", [(180, 150, 150, 1.9), (1000, 120, 200, 1.7), (1900, 170, 160, 1.9)],
+               edge="#1e1520", rough=12),
+            rg(780, "#261a24", "#3e2a32", [(500, 140, 170, 1.9), (1400, 110, 220, 1.7), (2250, 150, 160, 1.8)],
+               edge="#140e16", rough=14),
+            rg(900, "#18111a", "#2c1f26", [(200, 110, 200, 1.8), (1100, 70, 260, 1.6), (1950, 120, 200, 1.8)],
+               edge="#0a070c", rough=10),
+        ],
+        "mist": [(600, 80, "#7a5a5c", 0.22), (710, 90, "#6e5056", 0.24), (830, 100, "#5a4048", 0.24), (950, 90, "#3a2a30", 0.2)],
+        "puffs": [(700, 640, 520, 40, "#8a6a68", 0.16), (1700, 660, 560, 44, "#8a6a68", 0.16),
+                  (1200, 760, 700, 50, "#6a4e52", 0.16)],
+        "vignette": {"color": "#0a070c", "from": 700, "bottom": 0.6, "rx": 1100, "ry": 400, "centre": 0.2, "top": 0.5},
+    }
+
+
 SCENES = {"title": title_scene, "village": village_scene, "city": city_scene, "wild": wild_scene,
           "mountain": mountain_scene, "lake": lake_scene, "marsh": marsh_scene, "jail": jail_scene,
-          "ferry": ferry_scene, "home": home_scene, "tower": tower_scene, "tomb": tomb_scene, "rift": rift_scene}
+          "ferry": ferry_scene, "home": home_scene, "tower": tower_scene, "tomb": tomb_scene, "rift": rift_scene,
+          "battle": battle_scene}
 
 
 def build(name):
