@@ -76,6 +76,32 @@ void Driver::StartBattle(int id) {
   if (!FightManager::Instance) throw std::runtime_error("战斗画面上没有 FightManager");
 }
 
+int Driver::FillGrids(const std::string& name) {
+  FightManager* fight = FightManager::Instance.get();
+  if (!fight || !fight->MyTeam || !fight->EnemyTeam) throw std::runtime_error("没有在打的战斗");
+  int put = 0;
+  for (BlankFight* grid : {fight->MyTeam.get(), fight->EnemyTeam.get()})
+    for (size_t cell = 0; cell < grid->Blanks.size(); ++cell) {
+      if (!grid->Blanks[cell] || grid->Blanks[cell]->IsUse) continue;
+      grid->Blanks[cell]->IsUse = true;
+      Object* figure = grid->x1.Instantiate(grid->Figures ? *grid->Figures : grid->object());
+      figure->SetWorldPosition(grid->Blanks[cell]->object().WorldRect().Center());
+      Hero* hero = figure->GetComponent<Hero>();
+      if (!hero) throw std::runtime_error("人物模板没有 Hero 组件");
+      auto info = std::make_shared<HeroInfo>();
+      info->Name = name;
+      info->Job = name;
+      info->Level = 99;
+      info->Position.BlankIndex = {int(cell)};
+      hero->HeroInfo = std::move(info);
+      hero->IsStop = true;  // its action bar never fills: it never takes a turn
+      hero->SetInfo();
+      ++put;
+    }
+  Frames(2);
+  return put;
+}
+
 Driver::FightOutcome Driver::PlayFight() {
   FightOutcome outcome;
   int idle = 0;

@@ -389,6 +389,10 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (Engine::ErrorCount() != before) throw CommandError("战斗无法开始：" + Engine::LastError());
     r.extra["battle"] = int(id);
   };
+  commands_["fill-grids"] = [this](const Command& c, Result& r) {
+    Need(c, 1, "fill-grids NAME");
+    r.extra["figures"] = FillGrids(c.args[0]);
+  };
   commands_["fight"] = [this](const Command&, Result& r) {
     const FightOutcome outcome = PlayFight();
     r.extra["won"] = outcome.won;

@@ -42,6 +42,9 @@ class Driver {
   void Monkey(int count, Result& r);
   /// Loads the battle screen over the current one against a battle of the battle table.
   void StartBattle(int id);
+  /// Puts a one-cell figure of that name on every free cell of both battle grids; the figures stand outside the
+  /// battle (none acts or can be aimed at), for looking at full grids. Answers how many it put.
+  int FillGrids(const std::string& name);
   /// Plays the player's turns by taps until the result panel shows; the outcome and the player's turns.
   struct FightOutcome {
     bool won = false;

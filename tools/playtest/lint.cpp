@@ -11,9 +11,10 @@
 namespace xh::playtest {
 namespace {
 
+/// A panel folded to zero width or height (the battle's command bar and log hide so) shows nothing.
 template <class F>
 void WalkShown(Object& o, F&& f) {
-  if (!o.shown()) return;
+  if (!o.shown() || o.localScale().x == 0 || o.localScale().y == 0) return;
   f(o);
   for (size_t i = 0; i < o.ChildCount(); ++i) WalkShown(*o.Child(i), f);
 }

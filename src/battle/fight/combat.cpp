@@ -7,6 +7,7 @@
 #include "battle/buffs/buff_manager.h"
 #include "battle/fight/command.h"
 #include "battle/fight/fight_manager.h"
+#include "battle/panels/battle_panels.h"
 #include "battle/ports.h"
 #include "battle/skills/skill_manager.h"
 #include "core/global_data.h"
@@ -252,7 +253,11 @@ Routine FightManager::FightOver_IE() {
   GlobalData::ActionPause = true;
   if (Mask) Mask->SetShown(true);
   co_await Seconds(1);
-  if (OverPanel) OverPanel->SetShown(true);
+  if (OverPanel) {
+    // The result is written before the panel shows, so that no frame shows the wrong one.
+    if (auto* over = OverPanel->GetComponent<FightOverPanel>()) over->Update();
+    OverPanel->SetShown(true);
+  }
 }
 
 void FightManager::OnClick_overPanel() { ReturnToScene(); }
