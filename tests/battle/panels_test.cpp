@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/panels/battle_panels.h"
 #include "battle/skills/skill_info.h"
+#include "core/feedback/particles.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
+#include "core/registries/people.h"
 #include "core/registries/tables.h"
 #include "panels_fixture.h"
+#include "platform/io/resources.h"
 #include "platform/widgets/image.h"
+#include "world/faces/face_set.h"
 
 namespace xh {
 namespace {
@@ -296,6 +302,46 @@ TEST_F(PanelsTest, TheResultPanelTellsVictoryFromDefeat) {
     EXPECT_EQ(result->Result->text(), won ? "胜利" : "战败");
   }
   GlobalData::FightResult = false;
+}
+
+TEST_F(PanelsTest, APersonShowsThePortraitAndAMonsterThePictureOfItsKind) {
+  auto people = std::make_shared<NpcInfoList>();
+  auto npc = std::make_shared<NpcInfo>();
+  npc->Id = 7;
+  people->NpcInfos.push_back(npc);
+  NpcInfoListMg::Init(people);
+  for (HeroAreaType footprint : {HeroAreaType::x1, HeroAreaType::x4}) {
+    Hero& person = Place(*Fight().MyTeam, "林青", footprint == HeroAreaType::x1 ? 0 : 14, footprint);
+    person.HeroInfo->Id = 7;
+    person.SetInfo();
+    Hero& monster = Place(*Fight().EnemyTeam, "野鸡", footprint == HeroAreaType::x1 ? 0 : 14, footprint);
+    monster.HeroInfo->Job = "野鸡";
+    monster.SetInfo();
+    const auto portrait = [](Hero& h) { return h.object().GetComponentsInChildren<FaceSet>().front(); };
+    EXPECT_TRUE(portrait(person)->object().shown());
+    EXPECT_FALSE(person.Image->object().shown());
+    EXPECT_FALSE(portrait(monster)->object().shown());
+    EXPECT_TRUE(monster.Image->object().shown());
+    EXPECT_EQ(monster.Image->picture(), "art/monsters/野鸡.svg");
+  }
+  NpcInfoListMg::Init(std::make_shared<NpcInfoList>());
+}
+
+TEST_F(PanelsTest, EveryParticleTheSkillsPlayHasItsAnimationAndItsPicture) {
+  std::set<std::string> names = {ParticleName::Hit_01, ParticleName::Hit_02, ParticleName::Heal, ParticleName::Spell};
+  SkillInfo::Read(Resources::LoadFolder(XINHUO_SKILL_ASSETS), "SkillAssets")
+      .ForEach([&](int, const std::shared_ptr<xh::Skill>& skill) {
+        for (const EffectObj& step : skill->Effect.effects)
+          if (step.effect == "SE_PlayParticle") names.insert(step.value);
+      });
+  const int errors = Engine::ErrorCount();
+  for (const std::string& name : names) {
+    ParticleManager::Instance->ShowParticle(name, {960, 540}, 1);
+    const std::filesystem::path picture =
+        std::filesystem::path(XINHUO_LAYOUTS_DIR) / ".." / "art" / "particles" / (name + ".svg");
+    EXPECT_TRUE(std::filesystem::exists(picture)) << name;
+  }
+  EXPECT_EQ(Engine::ErrorCount(), errors);
 }
 
 }  // namespace
