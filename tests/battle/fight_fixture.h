@@ -2,7 +2,9 @@
 // controller, the skill manager and the buff engine, built from layout text on a fake backend with a clock the
 // test moves. `Fight` builds a battle from two lists of heroes (the player's team and the enemies); a fate, a race
 // and skills written by the test stand in for the content. Player turns go to `OnPlayerTurn` (by default the AI
-// plays them); enemies get `Scripted` AIs whose turns the test writes, or keep the AI of their kind.
+// plays them); enemies get `Scripted` AIs whose turns the test writes, or keep the AI of their kind. `UseContent`
+// puts the game's own skills, buffs, fates, races, monster kinds and battles in place of the stand-ins, so that a
+// battle of the content can be fought to its end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +16,14 @@
 #include <vector>
 
 #include "battle/ai/ai.h"
+#include "battle/buffs/buff.h"
 #include "battle/buffs/buff_manager.h"
 #include "battle/fight/fight_manager.h"
 #include "battle/register.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/tables/battle_table.h"
+#include "core/data_files.h"
 #include "core/global_data.h"
 #include "core/register.h"
 #include "core/registries/heroes.h"
@@ -104,6 +109,30 @@ class Scripted : public AIBase {
   std::function<void(Hero*)> turn_;
 };
 
+/// One execution that an AI handed on: the skill, its caster, its targets and its cells (if it had any).
+struct Executed {
+  int skill;
+  Hero* by;
+  std::vector<Hero*> targets;
+  std::vector<int> cells;
+  bool hasCells;
+};
+/// An AI that records what it would hand to the skill manager instead of executing it.
+template <class Base>
+class Recorded : public Base {
+ public:
+  std::vector<Executed> executed;
+
+ protected:
+  void Execute(std::shared_ptr<SimpleSkill> skill, Hero* hero, std::vector<Hero*> targets,
+               const std::vector<BlankObj>* cells) override {
+    std::vector<int> at;
+    if (cells)
+      for (const BlankObj& c : *cells) at.push_back(c.index);
+    executed.push_back({skill->Id, hero, std::move(targets), std::move(at), cells != nullptr});
+  }
+};
+
 /// A skill definition file: the header fields as JSON members, and no effect steps.
 inline Resources::Asset SkillAsset(int id, const std::string& property = "") {
   const std::string n = std::to_string(id);
@@ -150,6 +179,8 @@ class BattleTest : public ::testing::Test {
   ~BattleTest() override {
     engine.reset();
     SkillInfo::Unload();
+    BuffInfo::Unload();
+    Battle::Init(nullptr);
     Theme::Clear();
     Time::SetClock(nullptr);
     GlobalData::Data = {};
@@ -191,6 +222,8 @@ class BattleTest : public ::testing::Test {
     GlobalData::EnemyTeam = enemies;
     engine->LoadScreenNow("Fight");
     FightManager& fm = *FightManager::Instance;
+    uses.clear();
+    fm.onUseSkill.Add([this](Hero* h, const BattleArgs& a) { uses.push_back({h, a.skill->Id, a.targets}); }, this);
     fm.OnBegin.Set(this, [this](Hero* h, const BattleArgs&) {
       if (OnPlayerTurn) {
         OnPlayerTurn(h);
@@ -236,6 +269,53 @@ class BattleTest : public ::testing::Test {
     return out;
   }
   int Errors() const { return Engine::ErrorCount() - errors_before; }
+
+  // ---- The game's own content ----
+
+  /// The shipped skills, buffs, fates, races, monster kinds and battles in place of the test's stand-ins.
+  static void UseContent() {
+    const std::string root = XINHUO_CONTENT_DIR;
+    SkillInfo::Load(Resources::LoadFolder(root + "/SkillAssets"), "SkillAssets");
+    BuffInfo::Load(Resources::LoadFolder(root + "/BuffAssets"), "BuffAssets");
+    FateInfo::Init(Table<FateList>(root, "fate.json"));
+    RaceInfo::Init(Table<RaceList>(root, "race.json"));
+    JobInfo::Init(Table<JobList>(root, "job.json"));
+    Battle::Init(Table<BattleList>(root, "battle.json"));
+  }
+  template <class T>
+  static std::shared_ptr<T> Table(const std::string& root, const std::string& file) {
+    auto table = JsonExecute::ReadJSON<T>(root + "/data/Json/" + file, false);
+    if (!table) throw std::runtime_error("no " + file);
+    return std::make_shared<T>(std::move(*table));
+  }
+  /// A battle of the content against the team; the enemies act by the AIs of their kinds.
+  FightManager& ContentBattle(int battleId, const std::vector<std::shared_ptr<HeroInfo>>& team) {
+    scriptEnemies = false;
+    return Fight(team, Battle::GetBattle(battleId));
+  }
+  /// Runs frames until the battle is decided, at most `seconds` of battle time; whether it was decided.
+  bool RunToTheEnd(double seconds) {
+    for (int i = 0, n = int(seconds * 60); i < n && !FightManager::Instance->Decided(); ++i) Frame();
+    return FightManager::Instance->Decided();
+  }
+  /// The texts floating over a fighter now.
+  static std::vector<std::string> Floating(const Hero* hero) {
+    std::vector<std::string> out;
+    if (!hero->TextHud) return out;
+    for (const auto* list :
+         {&hero->TextHud->TextHud_FlyList, &hero->TextHud->TextHud_BombList, &hero->TextHud->TextHud_BombAndFlyList})
+      for (const auto& t : *list)
+        if (t && t->IsDisplay && t->text) out.push_back(t->text->text());
+    return out;
+  }
+
+  /// Every skill use of the battle (its caster, skill and the targets kept after the hit rolls), in order.
+  struct Use {
+    Hero* by;
+    int skill;
+    std::vector<Hero*> targets;
+  };
+  std::vector<Use> uses;
 
   /// A player turn: by default the AI takes it for the player.
   std::function<void(Hero*)> OnPlayerTurn;

@@ -132,6 +132,26 @@ TEST_F(Turns, ATurnEndsWhenItsLastExecutionEndsAndOnlyThen) {
   EXPECT_FALSE(GlobalData::ActionPause);
 }
 
+TEST_F(Turns, AnAiTurnStaysOpenUntilItsAiIsDoneThoughASummonsPassiveEndsAtOnce) {
+  FightManager* fm = nullptr;
+  uint64_t after = 0;
+  enemyTurn = [&](Hero* h) {
+    auto imp = Fighter(0, "小鬼", 30, 0, {5});
+    imp->Skills->push_back(std::make_shared<SimpleSkill>(50, 1, 0));  // a passive without steps
+    fm->AddHeroInFighting(imp, h, 1);
+    after = fm->BeginExecution(fm->OpenTurn());
+  };
+  fm = &Fight({Fighter(1, "我", 100, 0, {0})}, {Fighter(0, "敌", 100, 0, {0})});
+  fm->Ready(fm->HeroList2[0]);
+  Frame();
+  ASSERT_NE(after, 0u) << "the skill after the summon still belongs to the turn";
+  EXPECT_TRUE(GlobalData::ActionPause);
+  EXPECT_EQ(fm->HeroReady.size(), 1u);
+  fm->EndExecution(after);
+  EXPECT_FALSE(GlobalData::ActionPause);
+  EXPECT_TRUE(fm->HeroReady.empty());
+}
+
 TEST_F(Turns, PlayerTurnsOpenTheCommandPathAndSummonsActByTheirAi) {
   std::vector<std::string> player, ai;
   FightManager* fm = nullptr;

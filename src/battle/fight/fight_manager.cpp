@@ -182,6 +182,9 @@ void FightManager::Update() {
   turn_.running = 0;
   Hero* acting = CurrHero;
   if (!IsTeammate(acting) || IsSummoned(*acting)) {
+    // The AI holds its turn open while it acts: an execution that ends at once (a summon's passive, a skill
+    // without a definition) must not end the turn before the AI has begun everything it means to.
+    BeginExecution(turn);
     try {
       if (!acting->ai) {
         log::Debug(acting->HeroInfo->Name + acting->HeroInfo->Job + "此自动操作不存在");
@@ -192,7 +195,7 @@ void FightManager::Update() {
       Engine::ReportError("自动战斗", std::current_exception());
     }
     // Nothing begun, or all of it over at once: the turn is over too.
-    if (turn_.id == turn && turn_.running == 0) ActionCallBack();
+    EndExecution(turn);
   } else {
     HeroActionOperation(acting);
   }
