@@ -68,6 +68,7 @@ enum : int {
   kMpCustom,
   kRemoveAll,
   kRemoveTheirPoison,
+  kRemoveEnemiesStrength,
   kHurtMaxAll,
   kDoublePoison,
   kLong,
@@ -104,6 +105,7 @@ std::vector<Resources::Asset> Skills() {
       TestSkill(kMpCustom, R"(, "SkillTarget": 3)", Step("SE_Mp", "5,v,caster,custom,call_小鸡")),
       TestSkill(kRemoveAll, our, Step("SE_RemoveBuff", "target:all")),
       TestSkill(kRemoveTheirPoison, R"(, "SkillTarget": 3)", Step("SE_RemoveBuff", "myteam:single:6")),
+      TestSkill(kRemoveEnemiesStrength, R"(, "SkillTarget": 3)", Step("SE_RemoveBuff", "enemyteam:plus")),
       TestSkill(kHurtMaxAll, enemy, Step("SE_HurtMaxDamage", "source:all:0:base_ad:ad:1")),
       TestSkill(kDoublePoison, enemy, Step("SE_AddBuff", "6")),
       TestSkill(kLong, R"(, "SkillTarget": 3)", Step("SE_Hp", "1,v,caster,myself", 1.5f)),
@@ -501,6 +503,13 @@ TEST_F(SkillsInBattle, EndingBuffsMarksOnlyClearableOnesThatEndAndTheyGoAtTheNex
   Cast(kRemoveTheirPoison, foe, {});
   EXPECT_EQ(BuffOf(me, kPoison), nullptr);
   EXPECT_NE(BuffOf(foe, kPoison), nullptr);
+  // "enemyteam" is the enemy's side; "plus" takes the strengthening buffs only.
+  Give(me, foe, Entry(kCheer, 3));
+  Give(me, me, Entry(kCheer, 3));
+  Cast(kRemoveEnemiesStrength, me, {});
+  EXPECT_EQ(BuffOf(foe, kCheer), nullptr);
+  EXPECT_NE(BuffOf(foe, kPoison), nullptr);
+  EXPECT_NE(BuffOf(me, kCheer), nullptr);
   EXPECT_EQ(Errors(), 0);
 }
 
