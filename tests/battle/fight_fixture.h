@@ -86,13 +86,25 @@ inline std::string GridLayout(const std::string& name, float x, bool mine) {
   return s + "</image>";
 }
 
-inline std::string BattleLayout() {
+/// What the screen above the battle carries for feedback (floating texts, sounds), with the battle log and a
+/// particle pool: for tests that read what the effects show and write.
+inline std::string FeedbackLayout() {
+  return R"(<include file="parts/feedback.xml"/>
+    <object name="Log" w="10" h="10" component="FightMessage"/>
+    <object name="Particles" w="10" h="10" component="ParticleManager">
+      <object name="ParticleCanvas" bind="Canvas" w="10" h="10"/>
+      <template bind="particle"><object w="50" h="50" component="ParticleObj"/></template>
+    </object>)";
+}
+
+/// `extra` is placed inside the battle object, after the grids.
+inline std::string BattleLayout(const std::string& extra = "") {
   return R"(<screen>
   <object name="Battle" anchor="stretch" w="0" h="0" component="SkillManager BuffManager FightManager BuffHelper">
     <object name="Gone" bind="Removed" w="10" h="10"/>
     <object name="Mask" bind="Mask" w="10" h="10" shown="false"/>
     <object name="Over" bind="OverPanel" w="10" h="10" shown="false"/>)" +
-         GridLayout("Mine", 100, true) + GridLayout("Theirs", 1100, false) + R"(
+         GridLayout("Mine", 100, true) + GridLayout("Theirs", 1100, false) + extra + R"(
   </object>
 </screen>)";
 }
@@ -173,7 +185,8 @@ class BattleTest : public ::testing::Test {
     GlobalData::IsEditorTeam = false;
     Random::Seed(7);
     engine = std::make_unique<Engine>(backend);
-    engine->SetScreenBuilder([](std::string_view) { return Layouts::BuildText(BattleLayout(), "Fight.xml"); });
+    engine->SetScreenBuilder(
+        [this](std::string_view) { return Layouts::BuildText(BattleLayout(extraLayout), "Fight.xml"); });
     errors_before = Engine::ErrorCount();
   }
   ~BattleTest() override {
@@ -322,6 +335,8 @@ class BattleTest : public ::testing::Test {
   /// Enemies take `enemyTurn` (true), or the AI of their kind (false).
   bool scriptEnemies = true;
   std::function<void(Hero*)> enemyTurn;
+  /// Layout text added to the battle screen (`FeedbackLayout()`, ...), read when the battle is built.
+  std::string extraLayout;
   double now = 0;
   test::FakeBackend backend;
   std::unique_ptr<Engine> engine;

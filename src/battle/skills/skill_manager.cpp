@@ -123,22 +123,10 @@ void SkillManager::ExecuteSimpleSkill_In(Hero* Source, std::vector<Hero*> Target
   Execute(std::make_shared<SimpleSkill>(skillId, 1, 0), Source, std::move(Targets), &none, true);
 }
 
-void SkillManager::Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std::vector<Hero*> targets, Cells pots,
-                           bool nested) {
-  if (!hero) throw SkillError("没有施放技能的角色");
-  log::Debug("执行技能");
-  FightManager& fight = *FightManager::Instance;
-  if (fight.messageBtn) fight.messageBtn->SetInteractable(false);
-  if (!sskill) sskill = DefaultSkill ? DefaultSkill : std::make_shared<SimpleSkill>(SkillInfo::DefaultSkill());
-  const uint64_t turn = fight.BeginExecution(nested ? 0 : fight.OpenTurn());
-  const auto skill = GetSkill(sskill->Id);
-  if (!skill) {
-    // Nothing of it can run; the execution is over before it began, and its turn goes on to its end.
-    fight.EndExecution(turn);
-    return;
-  }
+std::vector<Hero*> SkillManager::Announce(const Skill& skill, const std::shared_ptr<SimpleSkill>& sskill, Hero* hero,
+                                          const std::vector<Hero*>& targets, Cells pots) {
   DoSkillNeed(hero, *sskill);
-  const SkillProperty& prop = skill->Property;
+  const SkillProperty& prop = skill.Property;
   sskill->CD = prop.CD;
 
   std::string line = hero->HeroInfo->Name;
@@ -166,10 +154,36 @@ void SkillManager::Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std:
   }
   BattleLog(line);
   ExecuteSkillEvent();
-  fight.OnUseSkill(hero, kept, pots, sskill);
+  FightManager::Instance->OnUseSkill(hero, kept, pots, sskill);
+  return kept;
+}
+
+void SkillManager::Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std::vector<Hero*> targets, Cells pots,
+                           bool nested) {
+  if (!hero) throw SkillError("没有施放技能的角色");
+  log::Debug("执行技能");
+  FightManager& fight = *FightManager::Instance;
+  if (fight.messageBtn) fight.messageBtn->SetInteractable(false);
+  if (!sskill) sskill = DefaultSkill ? DefaultSkill : std::make_shared<SimpleSkill>(SkillInfo::DefaultSkill());
+  const uint64_t turn = fight.BeginExecution(nested ? 0 : fight.OpenTurn());
+  // Until the effect routine runs, ending the execution is up to this call: neither a skill without a
+  // definition nor a failure on the way (the cost, a listener of the skill events) may leave its turn open.
+  std::shared_ptr<Skill> skill;
+  std::vector<Hero*> kept;
+  try {
+    skill = GetSkill(sskill->Id);
+    if (skill) kept = Announce(*skill, sskill, hero, targets, pots);
+  } catch (...) {
+    fight.EndExecution(turn);
+    throw;
+  }
+  if (!skill) {
+    fight.EndExecution(turn);
+    return;
+  }
 
   SkillMsg msg;
-  msg.HitRate = prop.HitRate;
+  msg.HitRate = skill->Property.HitRate;
   msg.From = hero;
   msg.Target = kept;
   msg.value = sskill->Level;
@@ -211,7 +225,8 @@ void SkillManager::Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std:
 Routine SkillManager::IE_ExecuteSkill(std::shared_ptr<Skill> skill, SkillMsg msg,
                                       std::shared_ptr<std::vector<BlankObj>> pots, uint64_t turn) {
   const bool active = skill->Property.SkillType == SkillType::active;
-  if (active && Toast) Toast->Toast(skill->Property.Name);
+  // The banner is for show: a fault in it must not keep the routine from ending its execution.
+  if (active && Toast) Engine::Guard("技能名横幅", [&] { Toast->Toast(skill->Property.Name); });
   for (const EffectObj& step : skill->Effect.effects) {
     bool failed = false;
     try {

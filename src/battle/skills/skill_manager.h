@@ -102,6 +102,10 @@ class SkillManager : public Component {
 
  private:
   void Execute(std::shared_ptr<SimpleSkill> sskill, Hero* hero, std::vector<Hero*> targets, Cells pots, bool nested);
+  /// What an execution does before its steps: pays the cost, starts the cooldown, rolls the hit on each target,
+  /// writes the log line and raises the skill events. Returns the targets kept.
+  std::vector<Hero*> Announce(const Skill& skill, const std::shared_ptr<SimpleSkill>& sskill, Hero* hero,
+                              const std::vector<Hero*>& targets, Cells pots);
   Routine IE_ExecuteSkill(std::shared_ptr<Skill> skill, SkillMsg msg, std::shared_ptr<std::vector<BlankObj>> pots,
                           uint64_t turn);
 };

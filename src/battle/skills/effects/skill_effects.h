@@ -49,7 +49,8 @@ std::vector<Hero*> HealReceivers(const HealParams& p, const SkillMsg& msg, bool 
 /// The buffs of one candidate that an ending step marks over: only clearable ones that are not for ever.
 std::vector<IBuffer*> BuffsToEnd(const RemoveBuffParams& p, IBuffer* found, const BuffList& held);
 
-/// The cells of the first dozen where a chick of the flock appears: those on which no target's footprint begins.
+/// The cells of the first dozen where a chick of the flock may appear: those on which no target's footprint
+/// begins. Of these the flock takes the cells that no figure stands on.
 std::vector<int> ChickCells(const std::vector<Hero*>& targets);
 
 /// The monster kinds that a step of this effect summons (none for the other effects); the packer checks them.

@@ -41,7 +41,13 @@ class Call : public ISkillEffect {
 class CockKingCall : public ISkillEffect {
  public:
   void SkillEffect(const std::string&, SkillMsg& msg, Cells) const override {
+    BlankFight& grid = FightManager::Instance->GridOf(msg.From);
+    grid.InitPutBlank();
     for (int cell : ChickCells(msg.Target)) {
+      // A cell of the dozen may still be taken: by a fighter that is down, or by a footprint that begins
+      // elsewhere. A chick never stands on another figure.
+      if (size_t(cell) >= grid.Blanks.size() || !grid.Blanks[size_t(cell)] || grid.Blanks[size_t(cell)]->IsUse)
+        continue;
       auto info = SummonRecord(msg.From, kChickName, kChickKind);
       info->Position.AreaType = HeroAreaType::x1;
       info->Position.BlankIndex = {cell};
