@@ -90,7 +90,7 @@ inline std::string GridLayout(const std::string& name, float x, bool mine) {
 /// particle pool: for tests that read what the effects show and write.
 inline std::string FeedbackLayout() {
   return R"(<include file="parts/feedback.xml"/>
-    <object name="Log" w="10" h="10" component="FightMessage"/>
+    <object name="Log" w="10" h="10" component="FightMessage"><text bind="Content" w="10" h="10"/></object>
     <object name="Particles" w="10" h="10" component="ParticleManager">
       <object name="ParticleCanvas" bind="Canvas" w="10" h="10"/>
       <template bind="particle"><object w="50" h="50" component="ParticleObj"/></template>

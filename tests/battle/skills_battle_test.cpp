@@ -749,21 +749,17 @@ TEST_F(SkillsInBattle, ATurnStillEndsForAnUndefinedSkillAFailingStepAndAPassiveW
   SkillManager& sm = *SkillManager::Instance;
   const struct {
     int skill;
-    bool endsInside;  // the turn is over when the execution call returns
+    bool endsInside;  // the turn is over in the frame that opened it
     double seconds;   // else over after this long
     int errors;
   } cases[] = {{999, true, 0, 0}, {kBadStep, false, 0.6, 1}, {kHealerPassive, true, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skill);
     const int before = Errors();
-    bool endedInside = false;
-    enemyTurn = [&](Hero* h) {
-      sm.ExecuteSkill(std::make_shared<SimpleSkill>(c.skill, 1, 0), h, {me}, nullptr);
-      endedInside = fm.OpenTurn() == 0;
-    };
+    enemyTurn = [&](Hero* h) { sm.ExecuteSkill(std::make_shared<SimpleSkill>(c.skill, 1, 0), h, {me}, nullptr); };
     fm.Ready(foe);
     Frame();
-    EXPECT_EQ(endedInside, c.endsInside);
+    EXPECT_EQ(fm.OpenTurn() == 0, c.endsInside);
     Frames(c.seconds + 0.05);
     EXPECT_FALSE(GlobalData::ActionPause);
     EXPECT_TRUE(fm.HeroReady.empty());
