@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "battle/ai/ai.h"
 #include "battle/buffs/buff_manager.h"
 #include "battle/fight/fight_manager.h"
+#include "battle/panels/battle_panels.h"
 #include "battle/register.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
@@ -86,7 +88,8 @@ inline std::string BattleLayout() {
   <object name="Battle" anchor="stretch" w="0" h="0" component="SkillManager BuffManager FightManager BuffHelper">
     <object name="Gone" bind="Removed" w="10" h="10"/>
     <object name="Mask" bind="Mask" w="10" h="10" shown="false"/>
-    <object name="Over" bind="OverPanel" w="10" h="10" shown="false"/>)" +
+    <object name="Over" bind="OverPanel" w="10" h="10" shown="false"/>
+    <object name="Log" bind="FightMessage" w="10" h="10" component="FightMessage"/>)" +
          GridLayout("Mine", 100, true) + GridLayout("Theirs", 1100, false) + R"(
   </object>
 </screen>)";
@@ -150,6 +153,7 @@ class BattleTest : public ::testing::Test {
   ~BattleTest() override {
     engine.reset();
     SkillInfo::Unload();
+    BuffInfo::Unload();
     Theme::Clear();
     Time::SetClock(nullptr);
     GlobalData::Data = {};
@@ -236,6 +240,23 @@ class BattleTest : public ::testing::Test {
     return out;
   }
   int Errors() const { return Engine::ErrorCount() - errors_before; }
+
+  /// The texts on show over a fighter, oldest first.
+  static std::vector<std::string> Texts(Hero* hero) {
+    std::vector<std::string> out;
+    if (!hero->TextHud) return out;
+    for (auto* pool :
+         {&hero->TextHud->TextHud_FlyList, &hero->TextHud->TextHud_BombList, &hero->TextHud->TextHud_BombAndFlyList})
+      for (const auto& t : *pool)
+        if (t && t->IsDisplay && t->text) out.push_back(t->text->text());
+    return out;
+  }
+  static bool Shows(Hero* hero, const std::string& text) {
+    const auto all = Texts(hero);
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+  /// The battle log, newest line first.
+  static std::string BattleLogText() { return FightMessage::Instance ? FightMessage::Instance->messageList : ""; }
 
   /// A player turn: by default the AI takes it for the player.
   std::function<void(Hero*)> OnPlayerTurn;

@@ -250,4 +250,12 @@ void BuffManager::FixedUpdate() {
 
 void BuffManager::Describe(TypeBuilder<BuffManager>&) {}
 
+bool Silenced(Hero* hero) {
+  if (!BuffManager::Instance) return false;
+  const auto& held = BuffManager::Instance->HeroToBuff;
+  const auto it = held.find(hero);
+  return it != held.end() && std::any_of(it->second.begin(), it->second.end(),
+                                         [](const auto& b) { return b->Def && b->Def->Name == kSilenceBuffName; });
+}
+
 }  // namespace xh
