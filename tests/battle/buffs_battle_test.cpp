@@ -413,6 +413,21 @@ TEST_F(BuffBattle, AHealUpRaisesTheHealsOfItsHolderAndASharedHealPassesOnHalfOfW
   EXPECT_EQ(Hp(hurt), 600);
 }
 
+TEST_F(BuffBattle, ASharedHealReachesTheOtherSummonsThatShareTheHoldersRecordId) {
+  Skills({SkillFile(212, "同心", kOnOurs, {}, {Gives(19, SkillBuffTarget::enemy, 30, 1, Params({"0.5"}))}),
+          SkillFile(213, "疗伤", kOnOurs, {Step("SE_Hp", "100,v,caster,target")}, {})});
+  FightManager& fm = Fight({Fighter(1, "我", 1000, 0, {0})}, {Fighter(0, "敌", 1000, 0, {0})});
+  Hero* me = fm.HeroList[0];
+  // Summoned records carry no id of their own.
+  Hero* wood = fm.AddHeroInFighting(Fighter(-1, "木人", 1000, 0, {2}), me, 1);
+  Hero* stone = fm.AddHeroInFighting(Fighter(-1, "石人", 1000, 0, {4}), me, 1);
+  wood->HeroInfo->CurrentHp = stone->HeroInfo->CurrentHp = 500;
+  TurnOf(me, [&](Hero* h) { Use(212, h, {wood}); });
+  TurnOf(me, [&](Hero* h) { Use(213, h, {wood}); });
+  EXPECT_EQ(Hp(wood), 600);
+  EXPECT_EQ(Hp(stone), 550);
+}
+
 TEST_F(BuffBattle, ATauntDrawsEveryOneTargetPickOfTheEnemysAi) {
   Skills({SkillFile(214, "挡路", kOnSelf, {}, {Gives(kTauntBuffId, SkillBuffTarget::myself, 20, 1)})});
   scriptEnemies = false;
@@ -583,6 +598,26 @@ TEST_F(BuffBattle, AFallEndsTheClearableBuffsAtTheNextUnpausedStepAndTheOthersCo
   Frames(3.5);
   EXPECT_EQ(Held(hurt, 17), nullptr) << "and counts down on the fallen";
   EXPECT_FLOAT_EQ(hurt->weightSet.HealWeight, 1.0f);
+}
+
+TEST_F(BuffBattle, APoisonEndedByItsHoldersFallHurtsTheBodyNoMoreThoughItsPeriodRanOutInTheTurn) {
+  Skills({SkillFile(207, "毒针", kSure, {}, {Gives(6, SkillBuffTarget::enemy, 1, 3)})});
+  auto mine = Fighter(1, "我", 100, 0, {0});
+  mine->AttackPower = 100;
+  FightManager& fm = Fight({mine}, {Fighter(0, "甲", 1000, 0, {0}), Fighter(0, "乙", 1000, 0, {2})});
+  Hero* me = fm.HeroList[0];
+  Hero* victim = fm.HeroList2[0];
+  int kills = 0;
+  fm.OnKill.Set(&kills, [&](Hero*, Hero* target, const BattleArgs&) { kills += target == victim; });
+  TurnOf(me, [&](Hero* h) { Use(207, h, {victim}); });
+  TurnOf(me, [&](Hero* h) { Use(kKill, h, {victim}); });
+  ASSERT_TRUE(victim->IsDie);
+  Frames(1);
+  EXPECT_EQ(Held(victim, 6), nullptr);
+  EXPECT_EQ(kills, 1);
+  EXPECT_FALSE(Logged("甲受到毒伤"));
+  const std::string log = BattleLogText();
+  EXPECT_EQ(log.find("甲被击倒了"), log.rfind("甲被击倒了")) << "one fall";
 }
 
 TEST_F(BuffBattle, ASummonTakenOutOfTheBattleDropsItsBuffsAndModifiersWithoutTheirExits) {

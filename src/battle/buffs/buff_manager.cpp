@@ -236,12 +236,16 @@ void BuffManager::FixedUpdate() {
       auto it = HeroToBuff.find(hero);
       if (it == HeroToBuff.end() || i >= it->second.size()) break;
       std::shared_ptr<IBuffer> b = it->second[i];
-      Engine::Guard("buff的每步更新", [&] { b->OnUpdate(); });
+      // An ended buff does nothing more but leave: a poison ended by its holder's fall hurts no body.
+      if (!b->IsOver) Engine::Guard("buff的每步更新", [&] { b->OnUpdate(); });
       if (b->IsOver && !Holds(ExitList, b.get())) ExitList.push_back(b);
     }
     BuffList ended;
     ended.swap(ExitList);
     for (const auto& b : ended) {
+      // An earlier exit may have taken it away already, through its own exit.
+      const auto held = HeroToBuff.find(hero);
+      if (held == HeroToBuff.end() || !Holds(held->second, b.get())) continue;
       Engine::Guard("buff的结束", [&] { b->OnExit(); });
       RemoveHeroBuff(hero, b.get());
     }
