@@ -136,13 +136,7 @@ void BuffManager::SetHeroGetBuff_Simple(Hero* source, Hero* target, int buffid) 
 
 void BuffManager::GiveById(Hero* source, Hero* target, int buffid, float time, bool forever) {
   if (!target || target->IsDie || !BuffInfo::IdToBuff().Contains(buffid)) return;
-  auto entry = std::make_shared<SkillBuff>();
-  entry->Buff = buffid;
-  entry->BuffTime = time;
-  entry->BuffNum = 0;
-  entry->Forever = forever;
-  entry->CanClear = false;
-  SetHeroGetBuff(source, target, std::move(entry), nullptr);
+  SetHeroGetBuff(source, target, EntryById(buffid, time, forever), nullptr);
 }
 
 const BuffList& BuffManager::GetHeroBuffs(Hero* h) {

@@ -106,6 +106,20 @@ void Buffer_SkillChange::Check(const xh::SkillBuff& entry) const {
   buffs::ReadSteps(entry.Value, kSkillChangeSteps, true);
 }
 
+BuffReferences Buffer_SkillChange::References(const xh::SkillBuff& entry) const {
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kSkillChangeSteps, false)) {
+    if (s.kind == "gameobject") continue;
+    if (Is(s, StepRole::Condition, "buff")) {
+      refs.buffs.push_back(s.id);
+      continue;
+    }
+    refs.skills.push_back(s.id);
+    if (s.kind == "cskill") refs.skills.push_back(s.id2);
+  }
+  return refs;
+}
+
 void Buffer_BuffChange::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   steps_ = buffs::ReadSteps(skillBuff->Value, kBuffChangeSteps, false);
   IBuffer::SetBuffInfo(std::move(skillBuff), maxNum, maxTime);
@@ -139,6 +153,14 @@ void Buffer_BuffChange::Check(const xh::SkillBuff& entry) const {
   buffs::ReadSteps(entry.Value, kBuffChangeSteps, true);
 }
 
+BuffReferences Buffer_BuffChange::References(const xh::SkillBuff& entry) const {
+  // A buff taken away comes back by id when a condition fails, so both kinds must be givable by id.
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kBuffChangeSteps, false))
+    if (s.role == StepRole::Result) refs.givenBuffs.push_back(s.id);
+  return refs;
+}
+
 void Buffer_WaitToDo::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   steps_ = buffs::ReadSteps(skillBuff->Value, kWaitToDoSteps, false);
   IBuffer::SetBuffInfo(std::move(skillBuff), maxNum, maxTime);
@@ -158,6 +180,13 @@ void Buffer_WaitToDo::OnUpdate() {
 }
 
 void Buffer_WaitToDo::Check(const xh::SkillBuff& entry) const { buffs::ReadSteps(entry.Value, kWaitToDoSteps, true); }
+
+BuffReferences Buffer_WaitToDo::References(const xh::SkillBuff& entry) const {
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kWaitToDoSteps, false))
+    if (s.role == StepRole::Result) refs.skills.push_back(s.id);
+  return refs;
+}
 
 void Buffer_OnUseSkill::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   chance_ = buffs::FirstInt(skillBuff->Value);
