@@ -380,6 +380,20 @@ TEST_F(BuffBattle, AWaitToDoCastsItsSkillOnceInTheFirstStepAfterItsHoldersFall) 
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(BuffBattle, TheWarMachinesMarkNeverCountsDownAndGoesWithItsHoldersFall) {
+  Skills({SkillFile(223, "机关心法", kOnSelf, {}, {Gives(11, SkillBuffTarget::myself, 1, 1)})});
+  FightManager& fm =
+      Fight({Fighter(1, "我", 100, 0, {0}), Fighter(2, "友", 100, 0, {2})}, {Fighter(0, "敌", 100, 0, {0})});
+  Hero* me = fm.HeroList[0];
+  TurnOf(me, [&](Hero* h) { Use(223, h, {h}); });
+  Frames(5);
+  ASSERT_NE(Held(me, 11), nullptr) << "five periods of one second and still held";
+  EXPECT_EQ(Held(me, 11)->CurrNum, 1);
+  TurnOf(fm.HeroList2[0], [&](Hero* h) { Use(kKill, h, {me}); });
+  Frames(0.05);
+  EXPECT_EQ(Held(me, 11), nullptr);
+}
+
 TEST_F(BuffBattle, AHealUpRaisesTheHealsOfItsHolderAndASharedHealPassesOnHalfOfWhatWasAsked) {
   Skills({SkillFile(212, "妙手", kOnSelf, {},
                     {Gives(17, SkillBuffTarget::myself, 1, 2, Params({"0.5"})),
@@ -522,6 +536,13 @@ TEST_F(BuffBattle, ARecastRepeatsTheSkillOnTheSameTargetsAndCellsInThirtyOfAHund
   }
   EXPECT_EQ(recasts, 30);
   EXPECT_EQ(Random::Draws(), draws);
+
+  uses.clear();
+  healer->HeroInfo->CurrentMp = 15;
+  Random::Script({0});
+  Use(38, healer, {hurt});
+  EXPECT_EQ(uses.size(), 1u) << "no recast that the caster cannot pay";
+  EXPECT_EQ(healer->HeroInfo->CurrentMp, 5);
   g_casts = nullptr;
 }
 

@@ -200,6 +200,8 @@ void Buffer_OnUseSkill::OnTrigger(Hero* sourceHero, const BattleArgs& ps) {
   }
   if (!ps.skill || std::find(skillids.begin(), skillids.end(), ps.skill->Id) == skillids.end()) return;
   if (Random::Range(0, 101) >= chance_ || !SkillManager::Instance) return;
+  // A second cast is paid like the first; one the caster can no longer pay does not happen.
+  if (!SkillManager::Instance->SatSkillNeed(sourceHero, *ps.skill)) return;
   beUsed = true;
   SkillManager::Instance->ExecuteSkill(ps.skill, sourceHero, ps.targets, ps.cells);
 }
