@@ -350,7 +350,7 @@ TEST_F(BuffBattle, HpAndMpBuffsRestoreAShareOfTheMaximaAtEachActionOfTheHolder) 
 
 TEST_F(BuffBattle, AWaitToDoCastsItsSkillOnceInTheFirstStepAfterItsHoldersFall) {
   // The shipped needle: its holder, once down, is raised by the giver with the revival skill.
-  Skills({}, {43, 118});
+  Skills({SkillFile(205, "放血", kSure, {}, {Gives(7, SkillBuffTarget::enemy, 30, 1)})}, {43, 118});
   auto doctor = Fighter(1, "医", 100, 0, {0});
   doctor->AttackPower = 10;
   FightManager& fm = Fight({doctor, Fighter(2, "伤", 1000, 0, {2})}, {Fighter(0, "敌", 100, 0, {0})});
@@ -361,7 +361,10 @@ TEST_F(BuffBattle, AWaitToDoCastsItsSkillOnceInTheFirstStepAfterItsHoldersFall) 
   fm.onUseSkill.Set(&revivals, [&](Hero* caster, const BattleArgs& ps) {
     if (ps.skill->Id == 118 && caster == healer && ps.targets == std::vector<Hero*>{hurt}) ++revivals;
   });
-  TurnOf(healer, [&](Hero* h) { Use(43, h, {hurt}); });
+  TurnOf(healer, [&](Hero* h) {
+    Use(43, h, {hurt});
+    Use(205, h, {foe});
+  });
   Frames(2);
   ASSERT_NE(Held(hurt, 16), nullptr) << "it waits without counting down";
   bool heldInTheTurn = false;
@@ -375,6 +378,7 @@ TEST_F(BuffBattle, AWaitToDoCastsItsSkillOnceInTheFirstStepAfterItsHoldersFall) 
   EXPECT_FALSE(hurt->IsDie);
   EXPECT_EQ(Hp(hurt), 301) << "1 HP from the revival, then 30 % of the maximum";
   EXPECT_EQ(Held(hurt, 16), nullptr);
+  EXPECT_EQ(Hp(foe), 95) << "the killer bled in its own turn, not again at a cast between turns";
   Frames(2);
   EXPECT_EQ(revivals, 1);
   EXPECT_EQ(Errors(), 0);
