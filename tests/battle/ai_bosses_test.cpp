@@ -76,7 +76,7 @@ class Bosses : public BattleTest {
   void Kill(Hero* h) { fm().SetHeroGetHurt(fm().HeroList[0], h, 100'000'000); }
   static int HalfOfMax(Hero* h) { return EffectiveAttributes(h)->MaxHp / 2; }
   static bool Shows(const Hero* h, const std::string& text) {
-    const auto shown = Floating(h);
+    const auto shown = Texts(h);
     return std::find(shown.begin(), shown.end(), text) != shown.end();
   }
 

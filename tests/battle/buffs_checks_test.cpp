@@ -52,6 +52,11 @@ class BuffAssetChecks : public ::testing::Test {
     Skill("[{\"Buff\": 11, \"Value\": [\"0.2\"]}, {\"Buff\": 6}]");
   }
   void Write(const std::string& file, const std::string& text) { WriteText(dir / "BuffAssets" / file, text); }
+  /// A buff of this effect type (id 12) given by the skill with this parameter list.
+  void Change(int type, const std::string& value) {
+    Write("z.json", Def(12, "变", type));
+    Skill("[{\"Buff\": 12, \"Value\": [" + value + "]}]");
+  }
   void Skill(const std::string& buffs) {
     WriteText(dir / "SkillAssets/s.json",
               R"({"Property": {"Id": 40, "Name": "技"}, "Effect": {"SkillBuffs": )" + buffs + "}}");
@@ -86,6 +91,16 @@ TEST_F(BuffAssetChecks, EachFaultIsNamed) {
          t.Skill("[{\"Buff\": 12}]");
        },
        "不产生效果"},
+      {"a skill change granting a missing skill", [](auto& t) { t.Change(9, R"("R:cskill:40,99")"); },
+       "技能 99 没有定义"},
+      {"a skill change testing for a missing buff", [](auto& t) { t.Change(9, R"("T:buff:77", "R:skill:40")"); },
+       "buff 77 没有定义"},
+      {"a wait to do casting a missing skill", [](auto& t) { t.Change(16, R"("T:die", "R:skill:98")"); },
+       "技能 98 没有定义"},
+      {"a buff change adding a missing buff",
+       [](auto& t) { t.Change(13, R"("T:gameobject:call_木人", "R:addbuff:99")"); }, "buff 99 没有定义"},
+      {"a buff change taking away a buff that cannot come back without parameters",
+       [](auto& t) { t.Change(13, R"("R:removebuff:11")"); }, "buff 11 不能没有参数"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,12 +114,12 @@ TEST_F(BuffAssetChecks, EachFaultIsNamed) {
   }
 }
 
-TEST_F(BuffAssetChecks, WithoutABuffFolderNoSkillMayGiveABuff) {
+TEST_F(BuffAssetChecks, AMissingBuffFolderIsAFault) {
   std::filesystem::remove_all(dir / "BuffAssets");
   Skill("[]");
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
-  Skill("[{\"Buff\": 1}]");
-  EXPECT_EQ(Faults().size(), 1u);
+  const auto faults = Faults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults.front().find("没有buff文件夹"), std::string::npos) << faults.front();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/buffs/effects/buffers.h"
+#include "battle/panels/battle_panels.h"
 #include "buffs_fixture.h"
 #include "items/knapsack.h"
 
@@ -138,6 +139,21 @@ TEST_F(BuffEffects, ABuffChangeKeepsItsResultsWhileItsConditionHolds) {
   EXPECT_TRUE(bm->GetBufferFromHero(a, kStun)->Forever);
   EXPECT_TRUE(a->IsStop);
   EXPECT_EQ(bm->GetBufferFromHero(a, kChange)->CurrNum, 2) << "no countdown while the condition fails";
+}
+
+TEST_F(BuffEffects, ABuffTakenAwayByAnotherBuffsExitLeavesOnceThoughBothEndedInOneStep) {
+  FightMessage* log = root->AddChild("Log")->AddComponent<FightMessage>();
+  bm->SetHeroGetBuff(a, a, Entry(kChange, 1, 1, {"R:addbuff:1"}), nullptr);
+  Step();
+  ASSERT_NE(bm->GetBufferFromHero(a, kStun), nullptr);
+  Step(1);  // the change's period and the stun's end together
+  EXPECT_TRUE(Held(a).empty());
+  EXPECT_FALSE(a->IsStop);
+  size_t exits = 0;
+  for (size_t at = log->messageList.find("不晕了"); at != std::string::npos;
+       at = log->messageList.find("不晕了", at + 1))
+    ++exits;
+  EXPECT_EQ(exits, 1u);
 }
 
 TEST_F(BuffEffects, AWaitToDoWaitsForTheFallAndAClearableOneNeverActs) {

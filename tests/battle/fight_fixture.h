@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "battle/buffs/buff.h"
 #include "battle/buffs/buff_manager.h"
 #include "battle/fight/fight_manager.h"
+#include "battle/panels/battle_panels.h"
 #include "battle/register.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
@@ -86,11 +88,10 @@ inline std::string GridLayout(const std::string& name, float x, bool mine) {
   return s + "</image>";
 }
 
-/// What the screen above the battle carries for feedback (floating texts, sounds), with the battle log and a
-/// particle pool: for tests that read what the effects show and write.
+/// What the screen above the battle carries for feedback (floating texts, sounds) and a particle pool: for tests
+/// that read what the effects show.
 inline std::string FeedbackLayout() {
   return R"(<include file="parts/feedback.xml"/>
-    <object name="Log" w="10" h="10" component="FightMessage"><text bind="Content" w="10" h="10"/></object>
     <object name="Particles" w="10" h="10" component="ParticleManager">
       <object name="ParticleCanvas" bind="Canvas" w="10" h="10"/>
       <template bind="particle"><object w="50" h="50" component="ParticleObj"/></template>
@@ -103,7 +104,10 @@ inline std::string BattleLayout(const std::string& extra = "") {
   <object name="Battle" anchor="stretch" w="0" h="0" component="SkillManager BuffManager FightManager BuffHelper">
     <object name="Gone" bind="Removed" w="10" h="10"/>
     <object name="Mask" bind="Mask" w="10" h="10" shown="false"/>
-    <object name="Over" bind="OverPanel" w="10" h="10" shown="false"/>)" +
+    <object name="Over" bind="OverPanel" w="10" h="10" shown="false"/>
+    <object name="Log" bind="FightMessage" w="10" h="10" component="FightMessage">
+      <text bind="Content" w="10" h="10"/>
+    </object>)" +
          GridLayout("Mine", 100, true) + GridLayout("Theirs", 1100, false) + extra + R"(
   </object>
 </screen>)";
@@ -283,6 +287,23 @@ class BattleTest : public ::testing::Test {
   }
   int Errors() const { return Engine::ErrorCount() - errors_before; }
 
+  /// The texts on show over a fighter, oldest first.
+  static std::vector<std::string> Texts(const Hero* hero) {
+    std::vector<std::string> out;
+    if (!hero->TextHud) return out;
+    for (auto* pool :
+         {&hero->TextHud->TextHud_FlyList, &hero->TextHud->TextHud_BombList, &hero->TextHud->TextHud_BombAndFlyList})
+      for (const auto& t : *pool)
+        if (t && t->IsDisplay && t->text) out.push_back(t->text->text());
+    return out;
+  }
+  static bool Shows(const Hero* hero, const std::string& text) {
+    const auto all = Texts(hero);
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+  /// The battle log, newest line first.
+  static std::string BattleLogText() { return FightMessage::Instance ? FightMessage::Instance->messageList : ""; }
+
   // ---- The game's own content ----
 
   /// The shipped skills, buffs, fates, races, monster kinds and battles in place of the test's stand-ins.
@@ -311,17 +332,6 @@ class BattleTest : public ::testing::Test {
     for (int i = 0, n = int(seconds * 60); i < n && !FightManager::Instance->Decided(); ++i) Frame();
     return FightManager::Instance->Decided();
   }
-  /// The texts floating over a fighter now.
-  static std::vector<std::string> Floating(const Hero* hero) {
-    std::vector<std::string> out;
-    if (!hero->TextHud) return out;
-    for (const auto* list :
-         {&hero->TextHud->TextHud_FlyList, &hero->TextHud->TextHud_BombList, &hero->TextHud->TextHud_BombAndFlyList})
-      for (const auto& t : *list)
-        if (t && t->IsDisplay && t->text) out.push_back(t->text->text());
-    return out;
-  }
-
   /// Every skill use of the battle (its caster, skill and the targets kept after the hit rolls), in order.
   struct Use {
     Hero* by;

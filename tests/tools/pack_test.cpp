@@ -131,6 +131,8 @@ TEST_F(PackTest, SkillDefinitionsShipInTheClearAndEveryFaultNamesItsFile) {
        [&] { std::filesystem::remove(skills / "skill_021.json"); }},
       {"the normal attack missing", "SkillAssets", "技能 1 没有定义",
        [&] { std::filesystem::remove(skills / "skill_001.json"); }},
+      {"the buff folder missing", "BuffAssets", "没有buff文件夹",
+       [&] { std::filesystem::remove_all(skills.parent_path() / "BuffAssets"); }},
   };
   for (const auto& c : cases) {
     fresh();

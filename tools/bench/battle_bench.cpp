@@ -1,7 +1,7 @@
 // How long one fixed step of a full battle takes: 48 fighters (24 a side), each a person with three talents and
-// six worn pieces with special attributes, each holding five buffs. A step is the buff engine's own step, every
-// fighter's own step, and one read of every fighter's effective attributes, as the action bar makes it. The
-// world is built in code: one fate, one race, the talents and the people.
+// six worn pieces with special attributes, each holding five buffs. A step is what the engine runs in a fixed step
+// between turns: the buff engine's own step and every fighter's own, whose action bar reads the fighter's effective
+// attributes. The world is built in code: one fate, one race, the talents and the people.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,6 +72,9 @@ struct Battle {
                     def(3, EffectType::Buffer_Slow), def(4, EffectType::Buffer_Resist), def(5, EffectType::Buffer_God)},
                    "BuffAssets");
 
+    // Between turns: the bars fill and the buffs count down.
+    GlobalData::CurrState = State::fight;
+    GlobalData::ActionPause = false;
     engine = std::make_unique<Engine>(backend);
     root = engine->KeepAlive().AddChild("Fight");
     fm = root->AddChild("FightManager")->AddComponent<FightManager>();
@@ -136,22 +139,25 @@ struct Battle {
   }
   ~Battle() {
     engine.reset();
+    GlobalData::CurrState = State::none;
     BuffInfo::Unload();
     log::CaptureForTests(nullptr);
   }
 
   void Step() {
     bm->FixedUpdate();
-    for (Hero* h : fighters) {
-      h->FixedUpdate();
-      benchmark::DoNotOptimize(EffectiveAttributes(h)->Speed);
-    }
+    for (Hero* h : fighters) h->FixedUpdate();
+    // A full bar queues a turn, which no turn here takes.
+    fm->HeroReady.clear();
   }
 };
 
 void BattleStep(benchmark::State& state) {
   Battle battle;
   if (battle.bm->GetHeroBuffs(battle.fighters.back()).size() != 5) state.SkipWithError("the buffs were not given");
+  const float bar = battle.fighters.back()->ActionValue();
+  battle.Step();
+  if (battle.fighters.back()->ActionValue() == bar) state.SkipWithError("the bars do not fill");
   for (auto _ : state) battle.Step();
 }
 BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond);

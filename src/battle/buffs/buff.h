@@ -108,6 +108,12 @@ class BuffInfo {
   static void Unload();
 };
 
+/// What a buff's parameter list names by id, for the packer to check: skills that it grants, takes away, tests for
+/// or casts, buffs that it tests for, and buffs that it gives or takes away by id (those must be givable so).
+struct BuffReferences {
+  std::vector<int> skills, buffs, givenBuffs;
+};
+
 /// One live application of a buff to one fighter.
 class IBuffer {
  public:
@@ -139,6 +145,8 @@ class IBuffer {
   /// Throws SkillError naming the fault when this class cannot read the entry's parameter list; the packer runs
   /// it on every skill-buff entry.
   virtual void Check(const xh::SkillBuff& /*entry*/) const {}
+  /// The ids that the entry's parameter list names; call it on an entry that passed `Check`.
+  virtual BuffReferences References(const xh::SkillBuff& /*entry*/) const { return {}; }
 
  protected:
   /// The countdown itself, for classes that count down whatever `Forever` says; the end writes `endTrace` to
@@ -148,5 +156,9 @@ class IBuffer {
 
 /// A new effect object of the class that the type names; null for None and Buffer_HealBaseHurt.
 std::unique_ptr<IBuffer> MakeBuffer(EffectType type);
+
+/// The skill-buff entry of a buff given by id: one period of `time` seconds, or lasting for ever; no modifier, no
+/// parameters, not clearable.
+std::shared_ptr<xh::SkillBuff> EntryById(int buffid, float time, bool forever);
 
 }  // namespace xh

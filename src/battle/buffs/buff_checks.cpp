@@ -1,7 +1,6 @@
 #include "battle/buffs/buff_checks.h"
 
 #include <map>
-#include <span>
 
 #include "battle/buffs/buff.h"
 #include "battle/skills/skill_info.h"
@@ -63,14 +62,16 @@ void CheckBuffAssets(const std::filesystem::path& folder, const std::string& nam
               "效果类型应为 " + std::to_string(static_cast<int>(type)) + "，而不是 " +
                   std::to_string(static_cast<int>(it->second->EffectType)));
   };
-  // A content without a buff folder is one whose skills give no buffs yet: only their entries are checked.
-  const bool shipsBuffs = std::filesystem::is_directory(folder);
-  if (shipsBuffs) {
-    need(kStunBuffId, EffectType::Buffer_Vertigo);
-    need(kGodBuffId, EffectType::None);
-    need(kTauntBuffId, EffectType::Buffer_AttractHate);
+  // The battle gives the stun, tests for the invulnerability and the taunt, and the command bar for the silence:
+  // a content without them cannot fight.
+  if (!std::filesystem::is_directory(folder)) {
+    out.Add(name, "读取", "没有buff文件夹");
+    return;
   }
-  for (const char* wanted : shipsBuffs ? kBuffNamesOfTheCode : std::span<const char* const>()) {
+  need(kStunBuffId, EffectType::Buffer_Vertigo);
+  need(kGodBuffId, EffectType::None);
+  need(kTauntBuffId, EffectType::Buffer_AttractHate);
+  for (const char* wanted : kBuffNamesOfTheCode) {
     bool found = false;
     for (const auto& [id, b] : buffs) found = found || b->Name == wanted;
     if (!found) out.Add(name, "游戏自身使用的buff", std::string("没有名为“") + wanted + "”的buff");
@@ -95,10 +96,35 @@ void CheckBuffAssets(const std::filesystem::path& folder, const std::string& nam
         out.Add(skillFile[id], at, "buff " + std::to_string(entry.Buff) + " 的效果类型不产生效果");
         continue;
       }
+      const std::string buff = "buff " + std::to_string(entry.Buff);
       try {
         buffer->Check(entry);
       } catch (const SkillError& e) {
-        out.Add(skillFile[id], at, "buff " + std::to_string(entry.Buff) + "：" + e.what());
+        out.Add(skillFile[id], at, buff + "：" + e.what());
+        continue;
+      }
+      const BuffReferences refs = buffer->References(entry);
+      for (int skillId : refs.skills)
+        if (!skills.contains(skillId))
+          out.Add(skillFile[id], at, buff + "：技能 " + std::to_string(skillId) + " 没有定义");
+      for (int buffId : refs.buffs)
+        if (!buffs.contains(buffId))
+          out.Add(skillFile[id], at, buff + "：buff " + std::to_string(buffId) + " 没有定义");
+      for (int buffId : refs.givenBuffs) {
+        const std::string given = buff + "：按编号给出的buff " + std::to_string(buffId);
+        const auto it = buffs.find(buffId);
+        const auto made = it == buffs.end() ? nullptr : MakeBuffer(it->second->EffectType);
+        if (it == buffs.end()) {
+          out.Add(skillFile[id], at, given + " 没有定义");
+        } else if (!made) {
+          out.Add(skillFile[id], at, given + " 的效果类型不产生效果");
+        } else {
+          try {
+            made->Check(*EntryById(buffId, 1, true));
+          } catch (const SkillError& e) {
+            out.Add(skillFile[id], at, given + " 不能没有参数：" + e.what());
+          }
+        }
       }
     }
   }

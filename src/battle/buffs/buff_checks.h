@@ -15,8 +15,8 @@ inline constexpr int kBuffIdsOfTheCode[] = {1, 5, 10};
 inline constexpr const char* kBuffNamesOfTheCode[] = {"沉默", "中毒", "流血"};
 
 /// Checks the definition files of `folder` (named in faults as `name`, "BuffAssets") and the skill-buff entries
-/// of the skill definitions in `skillFolder` (named `skillName`). Without a buff folder only the skill-buff
-/// entries are checked: then no skill may give a buff.
+/// of the skill definitions in `skillFolder` (named `skillName`), with the skills and buffs that their parameter
+/// lists name. A missing buff folder is a fault of its own.
 void CheckBuffAssets(const std::filesystem::path& folder, const std::string& name,
                      const std::filesystem::path& skillFolder, const std::string& skillName, FaultList& out);
 

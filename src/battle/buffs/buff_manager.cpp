@@ -136,13 +136,7 @@ void BuffManager::SetHeroGetBuff_Simple(Hero* source, Hero* target, int buffid) 
 
 void BuffManager::GiveById(Hero* source, Hero* target, int buffid, float time, bool forever) {
   if (!target || target->IsDie || !BuffInfo::IdToBuff().Contains(buffid)) return;
-  auto entry = std::make_shared<SkillBuff>();
-  entry->Buff = buffid;
-  entry->BuffTime = time;
-  entry->BuffNum = 0;
-  entry->Forever = forever;
-  entry->CanClear = false;
-  SetHeroGetBuff(source, target, std::move(entry), nullptr);
+  SetHeroGetBuff(source, target, EntryById(buffid, time, forever), nullptr);
 }
 
 const BuffList& BuffManager::GetHeroBuffs(Hero* h) {
@@ -236,12 +230,16 @@ void BuffManager::FixedUpdate() {
       auto it = HeroToBuff.find(hero);
       if (it == HeroToBuff.end() || i >= it->second.size()) break;
       std::shared_ptr<IBuffer> b = it->second[i];
-      Engine::Guard("buff的每步更新", [&] { b->OnUpdate(); });
+      // An ended buff does nothing more but leave: a poison ended by its holder's fall hurts no body.
+      if (!b->IsOver) Engine::Guard("buff的每步更新", [&] { b->OnUpdate(); });
       if (b->IsOver && !Holds(ExitList, b.get())) ExitList.push_back(b);
     }
     BuffList ended;
     ended.swap(ExitList);
     for (const auto& b : ended) {
+      // An earlier exit may have taken it away already, through its own exit.
+      const auto held = HeroToBuff.find(hero);
+      if (held == HeroToBuff.end() || !Holds(held->second, b.get())) continue;
       Engine::Guard("buff的结束", [&] { b->OnExit(); });
       RemoveHeroBuff(hero, b.get());
     }
@@ -249,5 +247,13 @@ void BuffManager::FixedUpdate() {
 }
 
 void BuffManager::Describe(TypeBuilder<BuffManager>&) {}
+
+bool Silenced(Hero* hero) {
+  if (!BuffManager::Instance) return false;
+  const auto& held = BuffManager::Instance->HeroToBuff;
+  const auto it = held.find(hero);
+  return it != held.end() && std::any_of(it->second.begin(), it->second.end(),
+                                         [](const auto& b) { return b->Def && b->Def->Name == kSilenceBuffName; });
+}
 
 }  // namespace xh

@@ -113,4 +113,8 @@ class BuffHelper : public Component {
 /// attribute pipeline on a copy of its record. Every battle rule reads attributes through this.
 std::shared_ptr<HeroInfo> EffectiveAttributes(Hero* hero);
 
+/// Whether the fighter holds the silence (the buff named "沉默"), an ended one included until the fixed step takes
+/// it away: the command bar disables a silenced fighter's Skill button.
+bool Silenced(Hero* hero);
+
 }  // namespace xh

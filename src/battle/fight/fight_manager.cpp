@@ -248,7 +248,9 @@ void FightManager::ExecuteSkillHandle() {
     HeroActionPanel->DontDisplay();
   }
   if (FightMessage) FightMessage->Display();
-  OnAction(CurrHero, BattleArgs{});
+  // The acting fighter's event: a skill cast between turns (a buff's in the fixed step) is nobody's action, and
+  // the fighter that acted last must not bleed or heal for it.
+  if (turn_.id != 0) OnAction(CurrHero, BattleArgs{});
 }
 
 void FightManager::OnUseSkill(Hero* hero, const std::vector<Hero*>& targets, const std::vector<BlankObj>* pots,

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 
 #include "core/registries/registry_error.h"
@@ -101,6 +102,29 @@ BonusString BonusString::Parse(std::string_view text, std::string_view source) {
       out.Bonuses.push_back({derived->key, *amount});
   }
   return out;
+}
+
+namespace {
+
+std::unordered_map<std::string, BonusString>& KeptStrings() {
+  static std::unordered_map<std::string, BonusString> kept;
+  return kept;
+}
+
+}  // namespace
+
+const BonusString* BonusString::Find(const std::string& text) {
+  const auto& kept = KeptStrings();
+  const auto it = kept.find(text);
+  return it == kept.end() ? nullptr : &it->second;
+}
+
+const BonusString& BonusString::Keep(const std::string& text, BonusString parsed) {
+  // The tables hold a few dozen strings; a bound keeps a long game's edits from piling up.
+  constexpr size_t kMaxKept = 1024;
+  auto& kept = KeptStrings();
+  if (kept.size() >= kMaxKept) kept.clear();
+  return kept.emplace(text, std::move(parsed)).first->second;
 }
 
 void BonusString::AddTo(HeroInfo& hero, int times) const {

@@ -23,8 +23,19 @@ struct BonusString {
   /// Keys other than the derived attributes and "Skill", and empty entries, are skipped; a listed key without
   /// its whole number is a RegistryError naming `source` and the entry.
   static BonusString Parse(std::string_view text, std::string_view source);
+  /// The same, kept by text: the attribute pipeline asks for the same few strings at every computation.
+  /// `source()` names the text in a fault and is called only for a text not read before.
+  template <class Source>
+  static const BonusString& Kept(const std::string& text, Source&& source) {
+    if (const BonusString* found = Find(text)) return *found;
+    return Keep(text, Parse(text, source()));
+  }
   /// Adds every bonus `times` times. The three float attributes receive the whole-number product as a float.
   void AddTo(HeroInfo& hero, int times) const;
+
+ private:
+  static const BonusString* Find(const std::string& text);
+  static const BonusString& Keep(const std::string& text, BonusString parsed);
 };
 
 enum class ModifierOp { PercentUp, PercentDown, FlatUp, FlatDown, Other };  // "p+", "p-", "a+", "a-", anything

@@ -40,7 +40,7 @@ HeroInfo& FateInfo::CoverInfo(HeroInfo& heroInfo, const Fate& fate) {
   heroInfo.Stamina = Saturate(fate.Stamina * levels);
   heroInfo.Intellect = Saturate(fate.Intellect * levels);
   heroInfo.Agility = Saturate(fate.Agility * levels);
-  BonusString::Parse(fate.Const, ConstSource(fate)).AddTo(heroInfo, 1);
+  BonusString::Kept(fate.Const, [&] { return ConstSource(fate); }).AddTo(heroInfo, 1);
   return heroInfo;
 }
 

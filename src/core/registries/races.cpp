@@ -69,7 +69,9 @@ HeroInfo& RaceInfo::CoverInfo(HeroInfo& heroInfo, const Race& race) {
   for (size_t i = 0; i < std::size(kRaceStrings); ++i)
     points[i] = kRaceStrings[i].perPoint ? heroInfo.*kRaceStrings[i].perPoint : 1;
   for (size_t i = 0; i < std::size(kRaceStrings); ++i)
-    BonusString::Parse(race.*kRaceStrings[i].text, Source(race, kRaceStrings[i].name)).AddTo(heroInfo, points[i]);
+    BonusString::Kept(race.*kRaceStrings[i].text, [&] {
+      return Source(race, kRaceStrings[i].name);
+    }).AddTo(heroInfo, points[i]);
   return heroInfo;
 }
 

@@ -73,6 +73,16 @@ std::unique_ptr<IBuffer> MakeBuffer(EffectType type) {
   return kMakers[i]();
 }
 
+std::shared_ptr<xh::SkillBuff> EntryById(int buffid, float time, bool forever) {
+  auto entry = std::make_shared<xh::SkillBuff>();
+  entry->Buff = buffid;
+  entry->BuffTime = time;
+  entry->BuffNum = 0;
+  entry->Forever = forever;
+  entry->CanClear = false;
+  return entry;
+}
+
 namespace buffs {
 
 void ShowText(Hero* hero, const std::string& message, std::string_view colour) {

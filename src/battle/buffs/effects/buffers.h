@@ -89,6 +89,7 @@ class Buffer_SkillChange : public IBuffer {
   void OnExit() override { over(); }
   void over();
   void Check(const xh::SkillBuff& entry) const override;
+  BuffReferences References(const xh::SkillBuff& entry) const override;
 
  private:
   std::vector<buffs::Step> steps_;
@@ -124,6 +125,7 @@ class Buffer_BuffChange : public IBuffer {
   void OnExit() override { over(); }
   void over();
   void Check(const xh::SkillBuff& entry) const override;
+  BuffReferences References(const xh::SkillBuff& entry) const override;
 
  private:
   std::vector<buffs::Step> steps_;
@@ -155,6 +157,7 @@ class Buffer_WaitToDo : public IBuffer {
   void SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) override;
   void OnUpdate() override;
   void Check(const xh::SkillBuff& entry) const override;
+  BuffReferences References(const xh::SkillBuff& entry) const override;
 
  private:
   std::vector<buffs::Step> steps_;

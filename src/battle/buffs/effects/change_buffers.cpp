@@ -106,6 +106,20 @@ void Buffer_SkillChange::Check(const xh::SkillBuff& entry) const {
   buffs::ReadSteps(entry.Value, kSkillChangeSteps, true);
 }
 
+BuffReferences Buffer_SkillChange::References(const xh::SkillBuff& entry) const {
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kSkillChangeSteps, false)) {
+    if (s.kind == "gameobject") continue;
+    if (Is(s, StepRole::Condition, "buff")) {
+      refs.buffs.push_back(s.id);
+      continue;
+    }
+    refs.skills.push_back(s.id);
+    if (s.kind == "cskill") refs.skills.push_back(s.id2);
+  }
+  return refs;
+}
+
 void Buffer_BuffChange::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   steps_ = buffs::ReadSteps(skillBuff->Value, kBuffChangeSteps, false);
   IBuffer::SetBuffInfo(std::move(skillBuff), maxNum, maxTime);
@@ -139,6 +153,14 @@ void Buffer_BuffChange::Check(const xh::SkillBuff& entry) const {
   buffs::ReadSteps(entry.Value, kBuffChangeSteps, true);
 }
 
+BuffReferences Buffer_BuffChange::References(const xh::SkillBuff& entry) const {
+  // A buff taken away comes back by id when a condition fails, so both kinds must be givable by id.
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kBuffChangeSteps, false))
+    if (s.role == StepRole::Result) refs.givenBuffs.push_back(s.id);
+  return refs;
+}
+
 void Buffer_WaitToDo::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   steps_ = buffs::ReadSteps(skillBuff->Value, kWaitToDoSteps, false);
   IBuffer::SetBuffInfo(std::move(skillBuff), maxNum, maxTime);
@@ -159,6 +181,13 @@ void Buffer_WaitToDo::OnUpdate() {
 
 void Buffer_WaitToDo::Check(const xh::SkillBuff& entry) const { buffs::ReadSteps(entry.Value, kWaitToDoSteps, true); }
 
+BuffReferences Buffer_WaitToDo::References(const xh::SkillBuff& entry) const {
+  BuffReferences refs;
+  for (const buffs::Step& s : buffs::ReadSteps(entry.Value, kWaitToDoSteps, false))
+    if (s.role == StepRole::Result) refs.skills.push_back(s.id);
+  return refs;
+}
+
 void Buffer_OnUseSkill::SetBuffInfo(std::shared_ptr<const xh::SkillBuff> skillBuff, int maxNum, float maxTime) {
   chance_ = buffs::FirstInt(skillBuff->Value);
   IBuffer::SetBuffInfo(std::move(skillBuff), maxNum, maxTime);
@@ -171,6 +200,8 @@ void Buffer_OnUseSkill::OnTrigger(Hero* sourceHero, const BattleArgs& ps) {
   }
   if (!ps.skill || std::find(skillids.begin(), skillids.end(), ps.skill->Id) == skillids.end()) return;
   if (Random::Range(0, 101) >= chance_ || !SkillManager::Instance) return;
+  // A second cast is paid like the first; one the caster can no longer pay does not happen.
+  if (!SkillManager::Instance->SatSkillNeed(sourceHero, *ps.skill)) return;
   beUsed = true;
   SkillManager::Instance->ExecuteSkill(ps.skill, sourceHero, ps.targets, ps.cells);
 }

@@ -34,7 +34,8 @@ void Buffer_ShareHeal::OnTrigger(Hero* sourceHero, const BattleArgs& ps) {
   const std::vector<Hero*> side = std::find(mine.begin(), mine.end(), holder) != mine.end() ? mine : fm->HeroList2;
   const float b = float(ps.amount);
   for (Hero* h : side) {
-    if (!h || h->IsDie || h->HeroInfo->Id == holder->HeroInfo->Id) continue;
+    // The holder itself is passed over, not its record id: summoned records share one.
+    if (!h || h->IsDie || h == holder) continue;
     const int max = EffectiveAttributes(h)->MaxHp;
     const int c = AttrCalculate::Truncate((share_ * b) * h->weightSet.HealWeight);
     h->HeroInfo->CurrentHp = std::min(h->HeroInfo->CurrentHp + c, max);
