@@ -74,9 +74,7 @@ void HeroActionPanel::Display(Hero* hero) {
   const auto effective = EffectiveAttributes(hero);
   if (HpSlider) HpSlider->SetValueWithoutNotify(Share(info.CurrentHp, effective->MaxHp));
   if (MpSlider) MpSlider->SetValueWithoutNotify(Share(info.CurrentMp, effective->MaxMp));
-  if (BuffManager::Instance)
-    for (const auto& buff : BuffManager::Instance->GetHeroBuffs(hero))
-      if (buff && buff->Def && buff->Def->Name == kSilenceBuffName) SetInteractable(Skill, false);
+  if (Silenced(hero)) SetInteractable(Skill, false);
 }
 
 void HeroActionPanel::DontDisplay() {
