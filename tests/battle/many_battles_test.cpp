@@ -33,6 +33,8 @@ constexpr int kBattles = 1000;
 constexpr int kShards = 10;
 /// Battle time within which every battle must be decided, and within which any one turn must close.
 constexpr double kBattleBound = 900, kTurnBound = 60;
+/// Battle time in which the skill that decided a battle must finish once the result is shown.
+constexpr double kSettle = 5;
 /// Battle time after which the player stops leaving the turns to the AI, which may only heal, and attacks.
 constexpr double kPatience = 300;
 /// What the test draws: a battle's shape and the players' choices. The game's own draws come from its seed.
@@ -291,7 +293,8 @@ class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int>
     if (!out.decided || out.fled) return out;
 
     // Whatever was still playing when the battle was decided comes to its end; nothing stays open.
-    for (int i = 0; i < 15; ++i) {
+    for (double settled = now + kSettle; now < settled;) {
+      if (fm.OpenTurn() == 0 && SkillManager::Instance->RoutineCount() == 0) break;
       now += Time::kMaxFrame;
       engine->RunFrame();
     }
@@ -345,6 +348,8 @@ class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int>
       fm.TryExecuteSkill(std::make_shared<SimpleSkill>(16, Pick(d, items), 0));
     } else {
       fm.TryExecuteSkill(usable.empty() ? SkillManager::DefaultSkill : Pick(d, usable));
+      // A skill that needs no aim is under way at once, and the bar with Cancel is gone.
+      if (fm.RunningExecutions() > 0 || fm.OpenTurn() == 0) return;
       fm.CancelTryExecuteSkill();
       fm.OnClickCommandAttack();
     }
@@ -390,6 +395,7 @@ class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int>
 TEST_P(ManyBattles, EveryBattleEndsWithoutAnErrorAndLeavesNoTurnOpen) {
   std::map<int, int> lengths;  // player turns → battles
   int won = 0, fled = 0;
+  double seconds = 0;
   for (int seed = GetParam(); seed < kBattles; seed += kShards) {
     const int before = Engine::ErrorCount();
     Outcome out;
@@ -406,9 +412,10 @@ TEST_P(ManyBattles, EveryBattleEndsWithoutAnErrorAndLeavesNoTurnOpen) {
     ++lengths[out.playerTurns];
     won += GlobalData::FightResult ? 1 : 0;
     fled += out.fled ? 1 : 0;
+    seconds += out.seconds;
   }
   std::ostringstream line;
-  line << "won " << won << ", fled " << fled << "; player turns:";
+  line << "won " << won << ", fled " << fled << ", " << int(seconds) << " s of battle; player turns:";
   for (auto [turns, n] : lengths) line << " " << turns << "×" << n;
   std::cout << line.str() << "\n";
 }
