@@ -173,6 +173,29 @@ TEST_F(Turns, PlayerTurnsOpenTheCommandPathAndSummonsActByTheirAi) {
   EXPECT_FALSE(GlobalData::ActionPause);
 }
 
+TEST_F(Turns, ASummonsPassivesBelongToItsSetUpAndNeitherHoldNorEndTheTurnThatCalledIt) {
+  // Skill 50 is a passive without steps: it is over as soon as it begins.
+  FightManager* fm = nullptr;
+  uint64_t held = 0;
+  enemyTurn = [&](Hero* h) {
+    auto imp = Fighter(0, "小鬼", 30, 0, {5});
+    imp->Skills->push_back(std::make_shared<SimpleSkill>(50, 1, 0));
+    fm->AddHeroInFighting(imp, h, 1);
+    held = fm->BeginExecution(fm->OpenTurn());
+  };
+  fm = &Fight({Fighter(1, "我", 100, 0, {0})}, {Fighter(0, "召唤者", 100, 0, {0})});
+  Hero* summoner = fm->HeroList2[0];
+  fm->Ready(summoner);
+  Frame();
+  ASSERT_NE(held, 0u) << "the summoner's own skill still counts against its turn";
+  EXPECT_EQ(fm->OpenTurn(), held);
+  EXPECT_EQ(fm->CurrHero, summoner);
+  fm->EndExecution(held);
+  EXPECT_EQ(fm->OpenTurn(), 0u);
+  EXPECT_TRUE(fm->HeroReady.empty());
+  EXPECT_FALSE(GlobalData::ActionPause);
+}
+
 TEST_F(Turns, OnceDecidedTheBattleStandsStillThroughALateEndAndShowsItsResultAfterASecond) {
   uint64_t turn = 0;
   FightManager* fm = nullptr;

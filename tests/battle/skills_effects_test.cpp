@@ -114,6 +114,8 @@ TEST(SkillEffectChecks, ThePackerRunsEveryStepsCheckAndKnowsTheSummonedKinds) {
   WriteText(dir / "b.json", skill(3, "SE_Call", "7#狼#2"));
   WriteText(dir / "c.json", skill(16, "SE_Call", "8#熊#2"));
   WriteText(dir / "d.json", skill(17, "SE_Exmaple", ""));
+  WriteText(dir / "e.json", R"({"Property": {"Id": 18, "Name": "技", "Explain": "e", "Description": "d",
+                                             "SkillTarget": 3, "AreaType": 6}, "Effect": {"effects": []}})");
   DataSet set;
   set.Jobs = std::make_shared<JobList>();
   auto wolf = std::make_shared<Job>();
@@ -127,6 +129,7 @@ TEST(SkillEffectChecks, ThePackerRunsEveryStepsCheckAndKnowsTheSummonedKinds) {
   EXPECT_NE(all.find("召唤的怪物种类 8 不存在"), std::string::npos) << all;
   EXPECT_EQ(all.find("种类 7"), std::string::npos) << all;
   EXPECT_NE(all.find("不认识的效果 \"SE_Exmaple\""), std::string::npos) << all;
+  EXPECT_NE(all.find("技能 18: 召唤的站位要在己方格子上选"), std::string::npos) << all;
 }
 
 // --- The numbers of the damage effects -------------------------------------------------------------------

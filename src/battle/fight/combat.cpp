@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "battle/ai/ai.h"
 #include "battle/buffs/buff_manager.h"
@@ -191,15 +192,25 @@ Hero* FightManager::AddHeroInFighting(std::shared_ptr<xh::HeroInfo> heroinfo, He
   side.push_back(hero);
   hero->object().SetName(name);
 
+  // The newcomer's passives are part of its set-up, like those of the fighters at the start: they count against
+  // no turn, so one that is over at once cannot end the turn that summoned it before its own skill has begun.
   Hero* saved = CurrHero;
+  const Turn during = std::exchange(turn_, Turn{});
   CurrHero = hero;
-  const SkillList skills = *heroinfo->Skills;
-  for (const auto& s : skills) {
-    const auto skill = SkillManager::GetSkill(s->Id);
-    if (skill && skill->Property.SkillType == SkillType::passive) TryExecuteSkill(s);
+  try {
+    const SkillList skills = *heroinfo->Skills;
+    for (const auto& s : skills) {
+      const auto skill = SkillManager::GetSkill(s->Id);
+      if (skill && skill->Property.SkillType == SkillType::passive) TryExecuteSkill(s);
+    }
+    hero->refresh();
+  } catch (...) {
+    CurrHero = saved;
+    turn_ = during;
+    throw;
   }
-  hero->refresh();
   CurrHero = saved;
+  turn_ = during;
   return hero;
 }
 

@@ -87,6 +87,8 @@ class FightManager : public Component {
                   const std::shared_ptr<SimpleSkill>& sskill);
   /// The open turn's number, or 0 when no turn is open.
   uint64_t OpenTurn() const;
+  /// How many executions of the open turn have not finished yet (0 when no turn is open).
+  int RunningExecutions() const { return turn_.running; }
   /// An execution begins: counted against `turn` (0: against none). Returns `turn`.
   uint64_t BeginExecution(uint64_t turn);
   /// An execution counted against `turn` has finished; the last one of an open turn ends it.

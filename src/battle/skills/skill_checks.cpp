@@ -26,6 +26,10 @@ void CheckSkill(const Skill& skill, const DataIndex& ids, const RegistryMap<int,
   if (p.HitRate < 0 || p.HitRate > 101)
     out.Add(file, entry, "命中 " + std::to_string(p.HitRate) + " 不在 0 到 101 之间");
   if (p.CD < 0) out.Add(file, entry, "冷却为负");
+  // A player places a summon by picking free cells of the own grid, which only a skill aimed at the own side
+  // offers; aimed anywhere else it would be cast with no cells at all.
+  if (p.AreaType >= AreaType::call_x1 && p.SkillTarget != SkillTarget::our)
+    out.Add(file, entry, "召唤的站位要在己方格子上选，目标应为己方 (0)");
   for (int extra : p.ExtraSkill)
     if (!all.Contains(extra)) out.Add(file, entry, "附带的技能 " + std::to_string(extra) + " 不存在");
   for (const SkillNeed::Entry& e : SkillNeed::Parse(p.Need, file).Entries) {
