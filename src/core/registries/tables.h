@@ -55,7 +55,7 @@ class JobInfo {
   /// A unit of the record's kind at its level. Units of one kind share the kind's skill list; the record's
   /// footprint is not used (callers place the unit). An unregistered kind is a RegistryError.
   static std::shared_ptr<HeroInfo> JobTranslate(const HeroInfoSimple& hero_json);
-  /// The kind of that name (a unit's `Job`), or null: a monster's figure shows its kind's picture.
+  /// The kind of that name (a unit's `Job`), or null.
   static std::shared_ptr<Job> FindByName(std::string_view name);
 };
 
