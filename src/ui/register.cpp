@@ -4,6 +4,7 @@
 #include "platform/scene/type_info.h"
 #include "ui/creation/origin_panel.h"
 #include "ui/creation/people_list_panel.h"
+#include "ui/frame/cheat_tool.h"
 #include "ui/frame/main_ctrl.h"
 #include "ui/frame/other_panel.h"
 #include "ui/frame/settings_panel.h"
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
   TypeRegistry::Register<MainCtrl>("MainCtrl");
   TypeRegistry::Register<Main_NotePanel>("Main_NotePanel");
   TypeRegistry::Register<Main_SettingPanel>("Main_SettingPanel");
+  TypeRegistry::Register<CheatTool>("CheatTool");
   TypeRegistry::Register<Main_TeamPanel>("Main_TeamPanel");
   TypeRegistry::Register<OtherPanel>("OtherPanel");
   TypeRegistry::Register<Mian_TimeSilder>("Mian_TimeSilder");
