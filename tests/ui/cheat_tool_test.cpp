@@ -233,7 +233,7 @@ TEST_F(CheatToolTest, QAddsANewMemberEachPressBeyondTheTeamLimit) {
     ASSERT_TRUE(npc);
     EXPECT_EQ(npc->Xing, "行");
     EXPECT_EQ(npc->Ming, "好");
-    EXPECT_GE(npc->Age, 18);
+    EXPECT_EQ(npc->Age, 16);
   }
 }
 

@@ -219,7 +219,7 @@ void CheatTool::CloseSkillPanel() { GetSkillPanel->SetShown(false); }
 void CheatTool::Update() {
   if (Input::GetKeyDown("Q")) {
     if (!NpcManager::Instance) return;
-    const auto npc = NpcManager::Instance->CreateNpcSpecify("行", "好", 18, 0, 5, 0, 0, 0, nullptr);
+    const auto npc = NpcManager::Instance->CreateNpcSpecify("行", "好", 16, 0, 5, 0, 0, 0, nullptr);
     if (npc) GlobalData::Data.Heros.push_back(npc->Id);
   } else if (Input::GetKeyDown("W")) {
     NextMouth();
