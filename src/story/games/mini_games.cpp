@@ -5,12 +5,12 @@
 #include <functional>
 #include <utility>
 
-#include "story/engine/story_grammar.h"
 #include "core/records/people.h"
 #include "platform/io/log.h"
 #include "platform/io/random.h"
 #include "platform/scene/routine.h"
 #include "platform/widgets/theme.h"
+#include "story/engine/story_grammar.h"
 #include "story/engine/story_manager.h"
 
 namespace xh {
@@ -77,8 +77,7 @@ std::int64_t MiniGame_GuessBigOrSmall::Stake() const {
 void MiniGame_GuessBigOrSmall::Choose(const std::string& side) {
   guessTxt = side;
   for (auto [button, name] : {std::pair{bigBtn.get(), "大"}, std::pair{smallBtn.get(), "小"}})
-    if (Text* label = button ? LabelOf(*button) : nullptr)
-      label->SetColor(Theme::Get(side == name ? "red" : "white"));
+    if (Text* label = button ? LabelOf(*button) : nullptr) label->SetColor(Theme::Get(side == name ? "red" : "white"));
 }
 
 void MiniGame_GuessBigOrSmall::OnClick_Big() { Choose("大"); }

@@ -10,9 +10,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-MiniGame_GuessBigOrSmall& Bet() {
-  return static_cast<MiniGame_GuessBigOrSmall&>(*MiniGamesMg::Instance->Games.at(0));
-}
+MiniGame_GuessBigOrSmall& Bet() { return static_cast<MiniGame_GuessBigOrSmall&>(*MiniGamesMg::Instance->Games.at(0)); }
 
 TEST_F(GamesTest, ABetTakesOrGivesTheStakeAndItsEndRunsTheWinOrLoseStory) {
   struct Case {
