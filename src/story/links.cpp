@@ -12,6 +12,7 @@
 #include "items/workshop/workshop.h"
 #include "platform/scene/engine.h"
 #include "story/engine/story_manager.h"
+#include "story/games/mini_games.h"
 #include "story/ports.h"
 #include "story/scene/scene_pos_manager.h"
 #include "story/travel/npc_data_mg.h"
@@ -65,6 +66,7 @@ void ConnectStoryPorts() {
     if (!LotteryRoll::Instance) throw StoryError("画面上没有许愿池的奖品框");
     LotteryRoll::Instance->Display();
   };
+  StoryPorts::PlayGame = MiniGamesMg::PlayOnScreen;
 }
 
 }  // namespace xh

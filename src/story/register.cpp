@@ -6,6 +6,7 @@
 #include "platform/scene/type_info.h"
 #include "story/engine/story_manager.h"
 #include "story/engine/story_panels.h"
+#include "story/games/mini_games.h"
 #include "story/people/npc_object_panel.h"
 #include "story/scene/battle_spot_panel.h"
 #include "story/scene/object_panel.h"
@@ -41,6 +42,10 @@ void RegisterStoryTypes() {
   TypeRegistry::Register<Thing>("Thing");
   TypeRegistry::Register<LotteryRoll>("LotteryRoll");
   TypeRegistry::Register<ContributePanel>("ContributePanel");
+  // The mini-games that stories hand play over to.
+  TypeRegistry::Register<MiniGamesMg>("MiniGamesMg");
+  TypeRegistry::Register<MiniGame_GuessBigOrSmall>("MiniGame_GuessBigOrSmall");
+  TypeRegistry::Register<MiniGame_OpenLock>("MiniGame_OpenLock");
 }
 
 }  // namespace xh

@@ -38,7 +38,7 @@ constexpr const char* kScreen = R"L(<screen>
 
 class StoryTest : public testing_screen::ScreenTest {
  protected:
-  StoryTest() : ScreenTest(kScreen) {}
+  explicit StoryTest(const char* screen = kScreen) : ScreenTest(screen) {}
 
   void SetUp() override {
     GlobalData::Data.DataTime = "1:1";
