@@ -40,6 +40,18 @@ std::shared_ptr<HeroInfo> StoredHero(int id) {
   return hero;
 }
 
+/// The skill list and the item list take turns under the command bar: opening one closes the other.
+template <class List, class Other>
+void ToggleList(const Handle<List>& list, const Handle<Other>& other, Hero* hero) {
+  if (other) other->DontDisplay();
+  if (!list) return;
+  if (list->IsShow) {
+    list->DontDisplay();
+  } else {
+    list->Display(hero);
+  }
+}
+
 }  // namespace
 
 // ---- Set-up ----
@@ -302,25 +314,9 @@ void FightManager::OnClickCommandAttack() {
                                              : std::make_shared<SimpleSkill>(SkillInfo::DefaultSkill()));
 }
 
-void FightManager::OnClickSkill() {
-  if (ItemPanel) ItemPanel->DontDisplay();
-  if (!SkillPanel) return;
-  if (SkillPanel->IsShow) {
-    SkillPanel->DontDisplay();
-  } else {
-    SkillPanel->Display(CurrHero);
-  }
-}
+void FightManager::OnClickSkill() { ToggleList(SkillPanel, ItemPanel, CurrHero); }
 
-void FightManager::OnClickItem() {
-  if (SkillPanel) SkillPanel->DontDisplay();
-  if (!ItemPanel) return;
-  if (ItemPanel->IsShow) {
-    ItemPanel->DontDisplay();
-  } else {
-    ItemPanel->Display(CurrHero);
-  }
-}
+void FightManager::OnClickItem() { ToggleList(ItemPanel, SkillPanel, CurrHero); }
 
 void FightManager::OnClickSleep() {
   if (SkillPanel) SkillPanel->DontDisplay();

@@ -88,6 +88,14 @@ DamageParams DamageParams::Parse(std::string_view text, DamageEffectKind kind) {
   return p;
 }
 
+BuffMode ParseBuffMode(std::string_view word) {
+  return word == "single"   ? BuffMode::single
+         : word == "all"    ? BuffMode::all
+         : word == "plus"   ? BuffMode::plus
+         : word == "weaken" ? BuffMode::weaken
+                            : BuffMode::other;
+}
+
 HurtMaxParams HurtMaxParams::Parse(std::string_view text) {
   const auto f = Fields(text, ':', 6, "对象:方式:状态:基准:类型:倍率");
   HurtMaxParams p;
@@ -95,11 +103,7 @@ HurtMaxParams HurtMaxParams::Parse(std::string_view text) {
   p.modeWord = f[1];
   p.kindWord = f[4];
   p.who = f[0] == "source" ? Who::source : f[0] == "target" ? Who::target : Who::other;
-  p.mode = f[1] == "single"   ? Mode::single
-           : f[1] == "all"    ? Mode::all
-           : f[1] == "plus"   ? Mode::plus
-           : f[1] == "weaken" ? Mode::weaken
-                              : Mode::other;
+  p.mode = ParseBuffMode(f[1]);
   p.buffId = Whole(text, f[2], "状态编号");
   p.baseAd = f[3] == "base_ad";
   p.kind = f[4] == "ad" ? Kind::ad : f[4] == "ap" ? Kind::ap : f[4] == "true" ? Kind::truehurt : Kind::other;
@@ -137,11 +141,7 @@ RemoveBuffParams RemoveBuffParams::Parse(std::string_view text) {
             : f[0] == "myteam"    ? Scope::myteam
             : f[0] == "enemyteam" ? Scope::enemyteam
                                   : Scope::other;
-  p.mode = f[1] == "single"   ? Mode::single
-           : f[1] == "all"    ? Mode::all
-           : f[1] == "plus"   ? Mode::plus
-           : f[1] == "weaken" ? Mode::weaken
-                              : Mode::other;
+  p.mode = ParseBuffMode(f[1]);
   if (p.mode == Mode::single) {
     if (f.size() < 3) Refuse(text, "方式 single 缺少状态编号");
     p.buffId = Whole(text, f[2], "状态编号");

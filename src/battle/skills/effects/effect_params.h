@@ -33,10 +33,15 @@ struct DamageParams {
   static DamageParams Parse(std::string_view text, DamageEffectKind kind);
 };
 
+/// Which buffs an effect counts or ends: one buff by id, all that may be touched, or those that help or harm.
+enum class BuffMode { single, all, plus, weaken, other };
+BuffMode ParseBuffMode(std::string_view word);
+
 /// "who:mode:buff:base:kind:factor", the damage that grows with counted buffs.
 struct HurtMaxParams {
   enum class Who { source, target, other } who = Who::other;
-  enum class Mode { single, all, plus, weaken, other } mode = Mode::other;
+  using Mode = BuffMode;
+  Mode mode = Mode::other;
   int buffId = 0;
   /// "base_ad": the caster's physical attack; anything else its magic attack.
   bool baseAd = false;
@@ -67,7 +72,8 @@ struct HealParams {
 /// "scope:mode[:buff]" of ending buffs.
 struct RemoveBuffParams {
   enum class Scope { source, target, myteam, enemyteam, other } scope = Scope::other;
-  enum class Mode { single, all, plus, weaken, other } mode = Mode::other;
+  using Mode = BuffMode;
+  Mode mode = Mode::other;
   int buffId = 0;
   std::string scopeWord, modeWord;
 
