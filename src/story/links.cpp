@@ -8,11 +8,14 @@
 #include "core/startup/ports.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
+#include "items/panels/item_popup.h"
 #include "items/trade/store.h"
 #include "items/workshop/workshop.h"
+#include "platform/io/log.h"
 #include "platform/scene/engine.h"
 #include "story/engine/story_manager.h"
 #include "story/games/mini_games.h"
+#include "story/people/npc_object_panel.h"
 #include "story/ports.h"
 #include "story/scene/scene_pos_manager.h"
 #include "story/travel/npc_data_mg.h"
@@ -67,6 +70,40 @@ void ConnectStoryPorts() {
     LotteryRoll::Instance->Display();
   };
   StoryPorts::PlayGame = MiniGamesMg::PlayOnScreen;
+
+  // The person panel: the item popup's dealings, and the approaches of the month.
+  ItemPanelPorts::NpcAction = [](NpcItemAction action, const std::shared_ptr<Item>& item) {
+    NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    if (!panel) return log::Warn("画面上没有人物面板，物品的往来无从谈起");
+    switch (action) {
+      case NpcItemAction::Give:
+        return panel->OnClick_Give(item);
+      case NpcItemAction::Get:
+        return panel->OnClick_get(item);
+      case NpcItemAction::Steal:
+        return panel->OnClick_steal(item);
+      case NpcItemAction::GetAfterDie:
+        return panel->OnClick_getAfterDie(item);
+    }
+  };
+  ItemPanelPorts::ViewedPersonDead = [] {
+    const NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    return panel && panel->NpcInfo && panel->NpcInfo->Die;
+  };
+  WorldPorts::ReplayApproach = [](int approach, const std::shared_ptr<NpcInfo>& npc) {
+    NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    if (!panel) return log::Warn("画面上没有人物面板，来访无法重演");
+    using Replay = void (NpcObjectPanel::*)(std::shared_ptr<NpcInfo>);
+    static constexpr Replay replays[] = {&NpcObjectPanel::NPC_SayHello, &NpcObjectPanel::NPC_SayFuck,
+                                         &NpcObjectPanel::NPC_Match,    &NpcObjectPanel::NPC_Attack,
+                                         &NpcObjectPanel::NPC_Friend,   &NpcObjectPanel::NPC_Marry,
+                                         &NpcObjectPanel::NPC_PPP};
+    if (approach < 0 || approach >= int(std::size(replays))) return log::Warn("未知的来访：" + std::to_string(approach));
+    (panel->*replays[approach])(npc);
+  };
+  CalendarPorts::ReplayApproaches = [] {
+    if (NpcObjectPanel::Instance) NpcObjectPanel::Instance->ActionRearch();
+  };
 }
 
 }  // namespace xh

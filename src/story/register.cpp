@@ -8,6 +8,8 @@
 #include "story/engine/story_panels.h"
 #include "story/games/mini_games.h"
 #include "story/people/npc_object_panel.h"
+#include "story/people/relative_panel.h"
+#include "story/people/sign_npc_panel.h"
 #include "story/scene/battle_spot_panel.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
@@ -36,6 +38,9 @@ void RegisterStoryTypes() {
   TypeRegistry::Register<Main_MapEnterPanel>("Main_MapEnterPanel");
   TypeRegistry::Register<Main_MapPos>("Main_MapPos");
   TypeRegistry::Register<NpcObjectPanel>("NpcObjectPanel");
+  TypeRegistry::Register<NpcInteractionPanel>("NpcInteractionPanel");
+  TypeRegistry::Register<RelativePanel>("RelativePanel");
+  TypeRegistry::Register<SignNpcPanel>("SignNpcPanel");
   TypeRegistry::Register<BattleObjectsPanel>("BattleObjectsPanel");
   // The stores, the wishing well and the donations that stories open.
   TypeRegistry::Register<StorePanel>("StorePanel");

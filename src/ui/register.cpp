@@ -11,6 +11,7 @@
 #include "ui/frame/team_panel.h"
 #include "ui/role/equipment_tab.h"
 #include "ui/role/hero_panel.h"
+#include "ui/role/npc_simple_panel.h"
 
 namespace xh {
 
@@ -29,6 +30,7 @@ void RegisterUiTypes() {
   TypeRegistry::Register<Main_SettingPanel>("Main_SettingPanel");
   TypeRegistry::Register<CheatTool>("CheatTool");
   TypeRegistry::Register<Main_TeamPanel>("Main_TeamPanel");
+  TypeRegistry::Register<NpcSimplePanel>("NpcSimplePanel");
   TypeRegistry::Register<OtherPanel>("OtherPanel");
   TypeRegistry::Register<Mian_TimeSilder>("Mian_TimeSilder");
   // The role tab.

@@ -4,16 +4,12 @@
 
 #include "core/registries/heroes.h"
 #include "core/registries/tables.h"
+#include "items/panels/bag_panel.h"
+#include "story/people/person_words.h"
 #include "world/faces/face_array.h"
 #include "world/faces/face_set.h"
 
 namespace xh {
-
-namespace {
-
-std::string CharacterWord(int character) { return character > 0 ? "善" : character < 0 ? "恶" : "中庸"; }
-
-}  // namespace
 
 void NpcObjectPanel::Describe(TypeBuilder<NpcObjectPanel>& t) {
   t.Ref("FaceSet", &NpcObjectPanel::FaceSet)
@@ -24,13 +20,25 @@ void NpcObjectPanel::Describe(TypeBuilder<NpcObjectPanel>& t) {
       .Ref("Level", &NpcObjectPanel::Level)
       .Ref("Race", &NpcObjectPanel::Race)
       .Ref("Fate", &NpcObjectPanel::Fate)
-      .Ref("FaceValue", &NpcObjectPanel::FaceValue)
-      .Ref("Prestige", &NpcObjectPanel::Prestige);
+      .Ref("Charm", &NpcObjectPanel::Charm)
+      .Ref("Prestige", &NpcObjectPanel::Prestige)
+      .OptionalRef("Power", &NpcObjectPanel::Power)
+      .OptionalRef("Love", &NpcObjectPanel::Love)
+      .OptionalRef("Face", &NpcObjectPanel::Face)
+      .OptionalRef("State", &NpcObjectPanel::State)
+      .OptionalRef("PPPBtn", &NpcObjectPanel::PPPBtn)
+      .OptionalRef("knapsackPanel", &NpcObjectPanel::knapsackPanel)
+      .OptionalRef("npcInteractionPanel", &NpcObjectPanel::npcInteractionPanel);
 }
 
-void NpcObjectPanel::Init(std::shared_ptr<NpcInfo> npc) {
-  npcInfo = std::move(npc);
-  const NpcInfo& p = *npcInfo;
+void NpcObjectPanel::Awake() {
+  Instance = this;
+  for (const auto& [key, lines] : DialogueScripts()) DialogueList.emplace(key, lines);
+}
+
+void NpcObjectPanel::Init(std::shared_ptr<xh::NpcInfo> npc) {
+  NpcInfo = std::move(npc);
+  const xh::NpcInfo& p = *NpcInfo;
   FaceSet->SetFace(p);
   const auto hero = HeroInfoListMg::GetHeroInfo(p.Id);
   const auto race = RaceInfo::GetRace(p.Race);
@@ -40,16 +48,22 @@ void NpcObjectPanel::Init(std::shared_ptr<NpcInfo> npc) {
     std::string text;
   } rows[] = {
       {Name, p.Xing + p.Ming},
-      {Sex, p.Sex == 1 ? "女" : "男"},
+      {Sex, SexWord(p.Sex)},
       {Character, CharacterWord(p.Character)},
       {Age, std::to_string(p.Age) + (p.MaxAge > 0 ? "(" + std::to_string(p.MaxAge) + ")" : "")},
       {Level, hero ? std::to_string(hero->Level) : "—"},
       {Race, race ? race->Name : "—"},
       {Fate, fate ? fate->Name : "—"},
-      {FaceValue, GetFaceValueToEvaluate(p.FaceValue)},
+      {Charm, GetFaceValueToEvaluate(p.FaceValue)},
       {Prestige, std::to_string(p.Contribution)},
   };
   for (const auto& row : rows) row.field->SetText(p.Die ? "<color=grey>" + row.text + "</color>" : row.text);
 }
+
+void NpcObjectPanel::OnClick_HeroPanel() {}
+void NpcObjectPanel::OnClick_Knasp() {}
+void NpcObjectPanel::OnClick_Relative() {}
+void NpcObjectPanel::OnClick_Experience() {}
+void NpcObjectPanel::OnClick_Close() {}
 
 }  // namespace xh

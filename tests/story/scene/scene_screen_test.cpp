@@ -230,7 +230,7 @@ TEST_F(SceneScreen, ChoosingAPersonHidesTheRoleButtonsAndShowsTheCard) {
   EXPECT_EQ(card.Age->text(), "23(80)");
   EXPECT_EQ(card.Race->text(), "人族");
   EXPECT_EQ(card.Fate->text(), "剑宗");
-  EXPECT_EQ(card.FaceValue->text(), "好看(11)");
+  EXPECT_EQ(card.Charm->text(), "好看(11)");
   EXPECT_EQ(card.Prestige->text(), "4500");
   EXPECT_EQ(Errors(), 0) << Engine::LastError();
 }

@@ -1,0 +1,37 @@
+// The summary of one person, opened from the role panel by tapping the hero already selected: the person's facts,
+// buttons to the relatives panel and the life record, and the member's leave-team button.
+#pragma once
+
+#include <memory>
+
+#include "core/records/people.h"
+#include "platform/scene/type_info.h"
+#include "platform/widgets/text.h"
+
+namespace xh {
+
+class FaceSet;
+class Main_HeroPanel;
+
+class NpcSimplePanel : public Component {
+ public:
+  static inline Handle<NpcSimplePanel> Instance;
+
+  Handle<Text> Name, Level, Fate, Prestige, Power, Character, Love, Age, Sex, Race, Charm, Face, State;
+  Handle<Object> Panel;
+  Handle<xh::FaceSet> FaceSet;
+  std::shared_ptr<xh::NpcInfo> NpcInfo;
+  Handle<xh::Main_HeroPanel> Main_HeroPanel;
+
+  void Display(std::shared_ptr<xh::NpcInfo> npc);
+  void DontDisplay();
+  void Init(std::shared_ptr<xh::NpcInfo> npc);
+  void OnClick_Relative();
+  void OnClick_Experience();
+  void OnClick_LeaveTeam();
+
+  void Awake() override { Instance = this; }
+  static void Describe(TypeBuilder<NpcSimplePanel>& t);
+};
+
+}  // namespace xh
