@@ -6,9 +6,9 @@
 #include "core/rules/ports.h"
 #include "core/scene_jump.h"
 #include "core/startup/ports.h"
+#include "items/panels/item_popup.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
-#include "items/panels/item_popup.h"
 #include "items/trade/store.h"
 #include "items/workshop/workshop.h"
 #include "platform/io/log.h"
@@ -98,7 +98,8 @@ void ConnectStoryPorts() {
                                          &NpcObjectPanel::NPC_Match,    &NpcObjectPanel::NPC_Attack,
                                          &NpcObjectPanel::NPC_Friend,   &NpcObjectPanel::NPC_Marry,
                                          &NpcObjectPanel::NPC_PPP};
-    if (approach < 0 || approach >= int(std::size(replays))) return log::Warn("未知的来访：" + std::to_string(approach));
+    if (approach < 0 || approach >= int(std::size(replays)))
+      return log::Warn("未知的来访：" + std::to_string(approach));
     (panel->*replays[approach])(npc);
   };
   CalendarPorts::ReplayApproaches = [] {
