@@ -10,7 +10,13 @@ void NpcInteractionPanel::CloseDialog() {}
 void NpcInteractionPanel::onClick() {}
 void NpcInteractionPanel::OnClick_No() {}
 
-void NpcObjectPanel::StartDialog(const std::string&) {}
+void NpcObjectPanel::StartDialog(const std::string& key) {
+  const auto script = DialogueList.find(key);
+  if (script == DialogueList.end()) return;
+  n = 0;
+  CurrDialogue = &script->second;
+  Dialog_Click();
+}
 void NpcObjectPanel::Dialog_Click() {}
 void NpcObjectPanel::StartBattle() {}
 void NpcObjectPanel::KillSomeoneFriend() {}
