@@ -21,6 +21,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/type_info.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
 namespace xh {
@@ -155,6 +156,10 @@ class NpcObjectPanel : public Component {
   /// Continues the approach replay after a "Callback" line.
   void Update() override;
   static void Describe(TypeBuilder<NpcObjectPanel>& t);
+
+ private:
+  /// The affinity of the card as a bar over the whole range of affinity, beside its number.
+  Handle<Slider> LoveBar;
 };
 
 }  // namespace xh
