@@ -124,8 +124,7 @@ void NpcObjectPanel::OnClick_Knasp() {
   PeoplePorts::ShowPersonBag();
 }
 
-// The relatives and the life record close by their own buttons, which know nothing of the person view: they
-// leave the view flag alone, so that closing them never leaves the tabs locked.
+// The relatives leave the view flag alone; the life record sets it, and its closing clears it.
 void NpcObjectPanel::OnClick_Relative() {
   if (!NpcInfo) return;
   if (!RelativePanel::Instance) return log::Warn("本界面没有关系面板");
@@ -135,6 +134,7 @@ void NpcObjectPanel::OnClick_Relative() {
 void NpcObjectPanel::OnClick_Experience() {
   if (!NpcInfo) return;
   if (!ExperiencePanel::Instance) return log::Warn("本界面没有经历面板");
+  GlobalData::IsViewNpcHeroPanel = true;
   ExperiencePanel::Instance->Display(*NpcInfo);
 }
 
