@@ -51,6 +51,14 @@ std::string WithName(std::string text, const NpcInfo& npc) {
   return text;
 }
 
+/// The player character's lines and questions are labelled with the player character's name, even after death.
+std::string SpeakerName(const std::string& name) {
+  if (name != "主角") return name;
+  const auto& team = GlobalData::Data.Heros;
+  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
+  return player ? player->FullName() : name;
+}
+
 /// Sets the label of an option button, which its first child carries.
 void Label(Object& button, const std::string& text) {
   Object* first = button.Child(0);
@@ -129,13 +137,7 @@ void NpcInteractionPanel::ShowDialog(const std::string& name, const std::string&
   object().SetShown(true);
   SelectContent->SetShown(false);
   btn->object().SetShown(true);
-  if (name == "主角") {
-    const auto& team = GlobalData::Data.Heros;
-    const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
-    rname->SetText(player ? player->FullName() : name);
-  } else {
-    rname->SetText(name);
-  }
+  rname->SetText(SpeakerName(name));
   dialogText->SetText(content);
 }
 
@@ -149,7 +151,7 @@ void NpcInteractionPanel::ShowSelect(const std::string& name, const std::string&
   SelectContent->SetShown(true);
   // While a choice is up only its options answer: the box's own tap would skip it.
   btn->object().SetShown(false);
-  rname->SetText(name);
+  rname->SetText(SpeakerName(name));
   dialogText->SetText(content);
   for (size_t i = 0; i + 1 < flags.size(); ++i) {
     const std::string& key = flags[i];
