@@ -1,3 +1,5 @@
+// The person panel's script interpreter with the deeds its lines carry out (duels, friendship, marriage, kills
+// and their onlookers, robbery, death), and the dialogue box that shows the lines and the choices.
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -86,6 +88,7 @@ NpcObjectPanel& Panel() {
   return *NpcObjectPanel::Instance;
 }
 
+/// The kinds a script line may have; a line of any other kind is passed over.
 enum class LineKind { A, B, Select, Callback, A_match, A_attack, JJ, JH, Kill, Fuck, BeFuck, PPP, Die, Rob };
 
 constexpr std::pair<std::string_view, LineKind> kKinds[] = {{"A", LineKind::A},
@@ -205,7 +208,9 @@ void NpcObjectPanel::Dialog_Click() {
       case LineKind::Select: {
         std::vector<std::string> options(f.begin() + std::min<size_t>(2, f.size()), f.end());
         // Shaming is never offered when either of the two is under age.
-        if (NpcInfo && (!Adult(*NpcInfo) || !Adult(Player()))) std::erase(options, std::string("欺辱"));
+        if (std::find(options.begin(), options.end(), "欺辱") != options.end() &&
+            (!NpcInfo || !Adult(*NpcInfo) || !Adult(Player())))
+          std::erase(options, std::string("欺辱"));
         return Box(*this).ShowSelect("主角", arg, options);
       }
       case LineKind::Callback:
