@@ -33,6 +33,7 @@ constexpr const char* kScreen = R"L(<screen>
   <object name="Calendar" w="0" h="0" component="DataTimeMg"/>
   <include file="panels/scene_view.xml"/>
   <include file="panels/world_map.xml"/>
+  <include file="panels/npc_dialog.xml"/>
   <include file="panels/story_boxes.xml"/>
   <include file="parts/feedback.xml"/>
 </screen>)L";
