@@ -21,11 +21,14 @@ namespace {
 
 constexpr int kBook = 16;
 
+bool HasDialogueBox() {
+  return std::filesystem::exists(std::filesystem::path(XINHUO_LAYOUTS_DIR) / "panels/npc_dialog.xml");
+}
+
 /// The scene fixture's screen, with the dialogue box where the game has one.
 std::string SceneScreenText() {
   std::string text = kScreen;
-  if (std::filesystem::exists(std::filesystem::path(XINHUO_LAYOUTS_DIR) / "panels/npc_dialog.xml"))
-    text.insert(text.rfind("</screen>"), R"(<include file="panels/npc_dialog.xml"/>)");
+  if (HasDialogueBox()) text.insert(text.rfind("</screen>"), R"(<include file="panels/npc_dialog.xml"/>)");
   return text;
 }
 
@@ -178,8 +181,9 @@ class DuelsPlayed : public Duels {
       queue.Clear();
       for (const auto& [person, word] : approaches) queue.AddRelationMg(*Person(person), word);
     };
+    if (!HasDialogueBox()) GTEST_SKIP() << "the scene screen has no dialogue box yet";
     Open();
-    if (!Panel().npcInteractionPanel) GTEST_SKIP() << "the scene screen has no dialogue box";
+    ASSERT_TRUE(Panel().npcInteractionPanel) << "the person panel does not reach its dialogue box";
   }
   void TearDown() override {
     CalendarPorts::NpcNextMonth = nullptr;
