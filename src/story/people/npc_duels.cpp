@@ -75,13 +75,11 @@ void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* s
   if (refill) panel.Init(panel.NpcInfo);
 }
 
-/// Marriage and procreation are between adults only; an approach that would break that is passed over.
+/// Marriage and procreation are between adults only; an approach that would break that is passed over, and the
+/// replay goes on with the next.
 void IntimateApproach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script) {
-  if (npc && !(Adult(*npc) && Adult(*PlayerCharacter()))) {
-    log::Warn(npc->Xing + npc->Ming + " 的来访只属于成年人，略过");
-    panel.CurrActionIsover = true;  // the next frame goes on with the queue
-    return;
-  }
+  if (npc && !(Adult(*npc) && Adult(*PlayerCharacter())))
+    return log::Warn(npc->Xing + npc->Ming + " 的来访只属于成年人，略过");
   Approach(panel, std::move(npc), script, 0, false);
 }
 

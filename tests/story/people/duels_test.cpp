@@ -168,6 +168,30 @@ TEST_F(Duels, WithoutADuelTheScreenStartsQuietAndALeftoverWordIsDropped) {
   EXPECT_EQ(Books(), 0);
 }
 
+TEST_F(Duels, AMarriageOrProcreationApproachWithAMinorIsPassedOver) {
+  Open();
+  auto& queue = npcs->npcHeroRelativeActionMg;
+  for (const char* word : {"结婚", "PPP"})
+    for (int minor : {3, 1}) {
+      SCOPED_TRACE(std::string(word) + " " + std::to_string(minor));
+      Person(3)->Age = Person(1)->Age = 23;
+      Person(minor)->Age = 17;
+      queue.Clear();
+      queue.AddRelationMg(*Person(3), word);
+      queue.AddRelationMg(*Person(4), "亲近");
+      Panel().ActionRearch();
+      EXPECT_TRUE(Playing("NPC亲近"));
+      EXPECT_EQ(Panel().NpcInfo, Person(4));
+      EXPECT_TRUE(queue.IsOver());
+    }
+  Person(1)->Age = Person(3)->Age = 18;
+  queue.Clear();
+  queue.AddRelationMg(*Person(3), "结婚");
+  Panel().ActionRearch();
+  EXPECT_TRUE(Playing("NPC结婚"));
+  EXPECT_EQ(Panel().NpcInfo, Person(3));
+}
+
 // ---- Played through the dialogue box ----
 // These need the script interpreter and the box on the scene screen.
 
