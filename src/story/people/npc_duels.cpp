@@ -1,7 +1,10 @@
+// The person panel after a duel and through the month's approaches: the outcome dialogue when the scene screen
+// comes back from the battle, and the replay of the approaches that people made, one dialogue after another.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
@@ -87,10 +90,8 @@ void IntimateApproach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const
 
 void NpcObjectPanel::Start() {
   // The hand-over is taken before anything can fail, so that a later screen never settles the same duel again.
-  const auto npc = std::move(GlobalData::Battle_Npc);
-  const std::string action = std::move(GlobalData::Battle_NpcAction);
-  GlobalData::Battle_Npc = nullptr;
-  GlobalData::Battle_NpcAction.clear();
+  const auto npc = std::exchange(GlobalData::Battle_Npc, nullptr);
+  const std::string action = std::exchange(GlobalData::Battle_NpcAction, std::string());
   CurrActionIsover = false;
   if (!npc) return;
 
