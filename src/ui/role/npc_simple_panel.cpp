@@ -67,7 +67,7 @@ void NpcSimplePanel::Init(std::shared_ptr<xh::NpcInfo> npc) {
   const auto& team = GlobalData::Data.Heros;
   const bool isPlayer = !team.empty() && team.front() == p.Id;
   Love->SetText(
-      team.empty() || isPlayer ? "" : std::to_string(NpcRelativeNet::GetNpcRelative(team.front(), p.Id)->relatValue));
+      team.empty() || isPlayer ? "—" : std::to_string(NpcRelativeNet::GetNpcRelative(team.front(), p.Id)->relatValue));
   Prestige->SetText(std::to_string(p.Contribution));
   Character->SetText(CharacterWord(p.Character));
   Power->SetText(std::to_string(level * 100));
