@@ -99,15 +99,22 @@ TEST_F(SummaryTest, ThePlayerCharacterCannotLeaveAndAMemberLeavesBareWhereThePla
   EXPECT_EQ(Listed(), (std::vector<std::string>{"1", "3"})) << "the role tab lists the team anew";
 }
 
-TEST_F(SummaryTest, SomeoneOutsideTheTeamHasNoLeaveButton) {
+TEST_F(SummaryTest, InThePersonViewThereIsNoLeaveButtonAndTheViewOutlivesThePanelsItOpens) {
   GlobalData::Data.Heros = {1, 2};
+  GlobalData::IsViewNpcHeroPanel = true;
   Role().Display(*NpcInfoListMg::GetNpcInfo(3));
   Frame();
   TapHero(3);
   ASSERT_TRUE(Shown("SummaryView"));
   EXPECT_FALSE(Shown("SummaryLeave"));
-  EXPECT_TRUE(Shown("SummaryRelative"));
+  Tap("SummaryRelative");
+  Tap("RelativeClose");
+  Tap("SummaryExperience");
+  Tap("ExperienceClose");
+  EXPECT_TRUE(GlobalData::IsViewNpcHeroPanel) << "the person view is still open under the summary";
   Tap("SummaryClose");
+  EXPECT_TRUE(GlobalData::IsViewNpcHeroPanel);
+  GlobalData::IsViewNpcHeroPanel = false;
 
   // A member's summary has it again.
   Role().Display();

@@ -42,11 +42,20 @@ void NpcSimplePanel::Describe(TypeBuilder<NpcSimplePanel>& t) {
 
 void NpcSimplePanel::Display(std::shared_ptr<xh::NpcInfo> npc) {
   if (!npc) return;
+  inPersonView_ = GlobalData::IsViewNpcHeroPanel;
   Init(std::move(npc));
   Panel->SetShown(true);
 }
 
-void NpcSimplePanel::DontDisplay() { Panel->SetShown(false); }
+void NpcSimplePanel::DontDisplay() {
+  Update();
+  inPersonView_ = false;
+  Panel->SetShown(false);
+}
+
+void NpcSimplePanel::Update() {
+  if (inPersonView_ && Panel && Panel->shown()) GlobalData::IsViewNpcHeroPanel = true;
+}
 
 void NpcSimplePanel::Init(std::shared_ptr<xh::NpcInfo> npc) {
   NpcInfo = std::move(npc);

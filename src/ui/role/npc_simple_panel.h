@@ -37,7 +37,13 @@ class NpcSimplePanel : public Component {
   void OnClick_LeaveTeam();
 
   void Awake() override { Instance = this; }
+  /// Closing the relatives panel or the life record ends the person view's flag, yet the person view stays
+  /// under a summary opened in it: the flag is kept while that summary is up.
+  void Update() override;
   static void Describe(TypeBuilder<NpcSimplePanel>& t);
+
+ private:
+  bool inPersonView_ = false;
 };
 
 }  // namespace xh
