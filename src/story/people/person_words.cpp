@@ -1,8 +1,28 @@
 #include "story/people/person_words.h"
 
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <vector>
+
+#include "core/global_data.h"
+#include "core/registries/map_factory.h"
+#include "core/registries/tables.h"
+#include "platform/scene/engine.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "world/sim/condition.h"
 
 namespace xh {
+namespace {
+
+/// A list parent holds its entries itself, or in its scroll view's content.
+Object& EntriesOf(Object& parent) {
+  if (auto* view = parent.GetComponent<ScrollView>(); view && view->content) return *view->content;
+  return parent;
+}
+
+}  // namespace
 
 std::string CharacterWord(int character) {
   switch (character) {
@@ -34,6 +54,75 @@ std::string ConditionWords(const NpcInfo& npc, bool markDead) {
 
 std::string PersonEntryLabel(const NpcInfo& npc, const std::string& kinWord) {
   return (npc.Die ? "<color=black>卒." : "<color=white>") + kinWord + npc.Xing + npc.Ming + "</color>";
+}
+
+std::string PlaceWords(const NpcInfo& npc, bool teamAsPlace) {
+  const auto& team = GlobalData::Data.Heros;
+  if (teamAsPlace && std::find(team.begin(), team.end(), npc.Id) != team.end()) return "队伍中";
+  const auto map = MapFactory::GetMap(npc.sceneId);
+  if (!map) return "";
+  std::string place = map->Name + "-";
+  for (const auto& pot : map->ScenePots)
+    if (pot && pot->Id == npc.scenePotId) {
+      place += pot->Name;
+      break;
+    }
+  return place;
+}
+
+void PersonDetailTexts::Clear() {
+  for (Handle<Text>* t : {&Name, &Sex, &Fate, &Age, &Race, &Character, &Pot, &Prestige})
+    if (*t) (*t)->SetText("");
+  if (FaceSet) FaceSet->object().SetShown(false);
+}
+
+void PersonDetailTexts::Fill(const NpcInfo& npc, bool teamAsPlace) {
+  if (FaceSet) {
+    FaceSet->object().SetShown(true);
+    FaceSet->SetFace(npc);
+  }
+  const auto set = [](Handle<Text>& text, const std::string& words) {
+    if (text) text->SetText(words);
+  };
+  set(Name, npc.Xing + npc.Ming);
+  set(Age, std::to_string(npc.Age));
+  if (const std::string sex = SexWord(npc.Sex); !sex.empty()) set(Sex, sex);
+  const auto fate = FateInfo::GetFate(npc.Fate);
+  set(Fate, fate ? fate->Name : "");
+  const auto race = RaceInfo::GetRace(npc.Race);
+  set(Race, race ? race->Name : "");
+  set(Prestige, std::to_string(npc.Contribution));
+  set(Character, CharacterWord(npc.Character));
+  set(Pot, PlaceWords(npc, teamAsPlace));
+}
+
+Object& PersonEntries::Add(const Template& entry, Object& parent, const NpcInfo& npc, const std::string& label,
+                           std::function<void(Object&)> onTap) {
+  Object* copy = entry.Instantiate(EntriesOf(parent));
+  copy->SetName(std::to_string(npc.Id));
+  if (Object* first = copy->Child(0))
+    if (auto* text = first->GetComponent<Text>()) text->SetText(label);
+  auto* button = copy->GetComponent<Button>();
+  if (!button) throw std::runtime_error("人物条目“" + copy->name() + "”不是按钮");
+  button->onClick.Add([handle = Handle<Object>(copy), onTap = std::move(onTap)] {
+    if (handle) onTap(*handle);
+  });
+  return *copy;
+}
+
+void PersonEntries::Clear(Object& parent) {
+  // Destroying detaches at once, so the entries are collected first.
+  std::vector<Object*> entries;
+  for (const auto& child : EntriesOf(parent).children()) entries.push_back(child.get());
+  for (Object* child : entries) Engine::Destroy(child);
+}
+
+std::optional<int> PersonEntries::IdOf(const Object& entry) {
+  const std::string& name = entry.name();
+  int id = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
+  return id;
 }
 
 }  // namespace xh

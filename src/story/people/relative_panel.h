@@ -12,17 +12,13 @@
 
 namespace xh {
 
-class FaceSet;
-
-class RelativePanel : public Component {
+class RelativePanel : public Component, public PersonDetailTexts {
  public:
   static inline Handle<RelativePanel> Instance;
 
-  PersonDetailTexts Detail;
   Template PreNpcObj;
   Handle<Object> Relat_Content, Friend_Content, Couple_Content, Hate_Content;
   Handle<Object> Panel;
-  Handle<xh::FaceSet> FaceSet;
 
   void Display(const NpcInfo& npc);
   void DontDisplay();

@@ -12,14 +12,13 @@
 
 namespace xh {
 
-class SignNpcPanel : public Main_PanelBase {
+class SignNpcPanel : public Main_PanelBase, public PersonDetailTexts {
  public:
   static inline Handle<SignNpcPanel> Instance;
 
-  PersonDetailTexts Detail;
   Template PreNpcObj;
+  /// The parent of the entries, or a scroll view whose content is.
   Handle<Object> Npc_Content;
-  Handle<xh::FaceSet> FaceSet;
   std::shared_ptr<NpcInfo> CurrNpc;
   Handle<Button> cancelsign, sign;
 
@@ -28,7 +27,9 @@ class SignNpcPanel : public Main_PanelBase {
   void Init();
   void OnClick_npcDetail(Object& entry);
   void NpcDetail(const std::shared_ptr<NpcInfo>& npc);
+  /// Takes the mark off the person shown; the entry stays until the list is built again.
   void OnClick_cancelSign();
+  /// Puts the mark back on the person shown, with no limit: the limit is the person panel's.
   void OnClick_sign();
 
   void Awake() override { Instance = this; }

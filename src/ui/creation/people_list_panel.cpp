@@ -1,104 +1,36 @@
 #include "ui/creation/people_list_panel.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
-#include "core/registries/map_factory.h"
 #include "core/registries/people.h"
-#include "core/registries/tables.h"
 #include "core/scene_jump.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
-#include "platform/scene/engine.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/scroll_view.h"
 #include "ui/creation/lineage.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
-namespace {
-
-const char* CharacterWord(int character) {
-  switch (character) {
-    case 1:
-      return "善";
-    case 0:
-      return "中庸";
-    case -1:
-      return "恶";
-  }
-  return "";
-}
-
-bool InTeam(int id) {
-  const auto& team = GlobalData::Data.Heros;
-  return std::find(team.begin(), team.end(), id) != team.end();
-}
-
-std::string PlaceOf(const NpcInfo& npc) {
-  const auto map = MapFactory::GetMap(npc.sceneId);
-  if (!map) return "";
-  std::string place = map->Name + "-";
-  for (const auto& pot : map->ScenePots)
-    if (pot && pot->Id == npc.scenePotId) {
-      place += pot->Name;
-      break;
-    }
-  return place;
-}
-
-}  // namespace
-
-Object& PeopleListPanel::Entries() const {
-  // A scrolling list holds its entries in the view's content.
-  if (auto* view = Npc_Content->GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return *Npc_Content;
-}
 
 void PeopleListPanel::Clear() {
   CurrNpc = nullptr;
-  for (Handle<Text>* t : {&Name, &Sex, &Fate, &Age, &Race, &Character, &Pot, &Prestige}) (*t)->SetText("");
-  // Destroying detaches at once, so the entries are collected first.
-  std::vector<Object*> entries;
-  for (auto& entry : Entries().children()) entries.push_back(entry.get());
-  for (Object* entry : entries) Engine::Destroy(entry);
-  FaceSet->object().SetShown(false);
+  PersonDetailTexts::Clear();
+  PersonEntries::Clear(*Npc_Content);
 }
 
 void PeopleListPanel::AddEntry(const NpcInfo& npc) {
-  Object* entry = PreNpcObj.Instantiate(Entries());
-  entry->SetName(std::to_string(npc.Id));
-  if (Object* label = entry->Child(0))
-    if (auto* text = label->GetComponent<Text>()) text->SetText("<color=white>" + npc.Xing + npc.Ming + "</color>");
-  auto* button = entry->GetComponent<Button>();
-  if (!button) throw std::runtime_error("名单的条目不是按钮");
-  button->onClick.Add([this, entry = Handle<Object>(entry)] {
-    if (!entry) return;
-    int id = 0;
-    const std::string& name = entry->name();
-    if (std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc()) return;
-    NpcDetail(NpcInfoListMg::GetNpcInfo_IncludeDie(id));
-  });
+  // The lists of heirs and of the dead mark no one: every entry is written as a living person's.
+  PersonEntries::Add(PreNpcObj, *Npc_Content, npc, "<color=white>" + npc.Xing + npc.Ming + "</color>",
+                     [this](Object& entry) {
+                       if (const auto id = PersonEntries::IdOf(entry))
+                         NpcDetail(NpcInfoListMg::GetNpcInfo_IncludeDie(*id));
+                     });
 }
 
 void PeopleListPanel::NpcDetail(const std::shared_ptr<NpcInfo>& npcInfo) {
   if (!npcInfo) return;
-  const NpcInfo& npc = *npcInfo;
   CurrNpc = npcInfo;
-  FaceSet->object().SetShown(true);
-  FaceSet->SetFace(npc);
-  Name->SetText(npc.Xing + npc.Ming);
-  Age->SetText(std::to_string(npc.Age));
-  if (npc.Sex == 1) Sex->SetText("女");
-  if (npc.Sex == 0) Sex->SetText("男");
-  Fate->SetText(FateInfo::GetFate(npc.Fate)->Name);
-  Race->SetText(RaceInfo::GetRace(npc.Race)->Name);
-  Prestige->SetText(std::to_string(npc.Contribution));
-  Character->SetText(CharacterWord(npc.Character));
-  Pot->SetText(ShowsTeamAsPlace() && InTeam(npc.Id) ? "队伍中" : PlaceOf(npc));
+  Fill(*npcInfo, ShowsTeamAsPlace());
 }
 
 void PeopleListPanel::Dontdisplay() { Panel->SetShown(false); }

@@ -10,18 +10,16 @@
 #include "core/records/people.h"
 #include "platform/scene/type_info.h"
 #include "platform/widgets/text.h"
-#include "world/faces/face_set.h"
+#include "story/people/person_words.h"
 
 namespace xh {
 
 /// What both lists share: the entries, and the detail view of the person picked.
-class PeopleListPanel : public Component {
+class PeopleListPanel : public Component, public PersonDetailTexts {
  public:
-  Handle<Text> Name, Sex, Fate, Age, Race, Character, Pot, Prestige;
   Template PreNpcObj;
   /// The parent of the entries, or a scroll view whose content is.
   Handle<Object> Npc_Content;
-  Handle<xh::FaceSet> FaceSet;
   std::shared_ptr<NpcInfo> CurrNpc;
   Handle<Object> Panel;
 
@@ -36,13 +34,11 @@ class PeopleListPanel : public Component {
   void AddEntry(const NpcInfo& npc);
   /// Whether the place line says "队伍中" for a member of the team rather than the place.
   virtual bool ShowsTeamAsPlace() const = 0;
-  Object& Entries() const;
 
   template <class T>
   static void DescribeList(TypeBuilder<T>& t) {
-    t.Ref("Name", &T::Name).Ref("Sex", &T::Sex).Ref("Fate", &T::Fate).Ref("Age", &T::Age);
-    t.Ref("Race", &T::Race).Ref("Character", &T::Character).Ref("Pot", &T::Pot).Ref("Prestige", &T::Prestige);
-    t.Tmpl("PreNpcObj", &T::PreNpcObj).Ref("Npc_Content", &T::Npc_Content).Ref("FaceSet", &T::FaceSet);
+    DescribeDetail(t);
+    t.Tmpl("PreNpcObj", &T::PreNpcObj).Ref("Npc_Content", &T::Npc_Content);
     t.Ref("Panel", &T::Panel);
     t.Op("Dontdisplay", &T::Dontdisplay);
   }

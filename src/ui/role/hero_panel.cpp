@@ -4,9 +4,11 @@
 
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
+#include "core/registries/people.h"
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/scroll_view.h"
+#include "ui/role/npc_simple_panel.h"
 
 namespace xh {
 
@@ -96,6 +98,7 @@ void Main_HeroPanel::Select(Main_HeroObj& entry) {
 void Main_HeroPanel::Display() {
   SetCurrHeroObj(nullptr);
   Clear();
+  if (NpcSimplePanel::Instance) NpcSimplePanel::Instance->DontDisplay();
   for (int id : GlobalData::Data.Heros) {
     const auto hero = HeroInfoListMg::GetHeroInfo(id);
     if (!hero) {
@@ -113,6 +116,8 @@ void Main_HeroPanel::Display() {
 
 void Main_HeroPanel::Display(const NpcInfo& npcInfo) {
   Clear();
+  // A summary left open on the role tab belongs to someone else.
+  if (NpcSimplePanel::Instance) NpcSimplePanel::Instance->DontDisplay();
   const auto hero = HeroInfoListMg::GetHeroInfo(npcInfo.Id);
   if (!hero) throw std::runtime_error("人物 " + std::to_string(npcInfo.Id) + " 没有英雄记录");
   Select(AddEntry(hero));
@@ -128,8 +133,12 @@ void Main_HeroPanel::DontDisplay() {
 void Main_HeroPanel::Main_HeroObj_OnClick(Main_HeroObj* Obj) {
   if (!Obj) return;
   if (Obj == CurrHeroObj()) {
-    // The second tap on the selected hero is for the person's summary, which this screen does not carry.
-    log::Debugf("{} 已是选中的英雄", Obj->HeroInfo->Name);
+    // The second tap on the selected hero opens the person's summary; the selection and the tabs stay.
+    if (NpcSimplePanel::Instance)
+      if (const auto npc = NpcInfoListMg::GetNpcInfo(Obj->HeroInfo->Id)) {
+        NpcSimplePanel::Instance->Main_HeroPanel = Handle<Main_HeroPanel>(this);
+        NpcSimplePanel::Instance->Display(npc);
+      }
     return;
   }
   if (Main_HeroObj* old = CurrHeroObj()) old->DontCheck();
