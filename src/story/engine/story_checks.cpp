@@ -7,6 +7,7 @@
 #include "story/engine/story_files.h"
 #include "story/engine/story_grammar.h"
 #include "story/engine/story_panels.h"
+#include "story/games/mini_games.h"
 
 namespace xh {
 namespace {
@@ -94,7 +95,8 @@ class FileCheck {
         if (!known_.ids.Fate(ret)) Fault(at, "命运 " + n + " 不存在");
         break;
       case StoryRet::Game:
-        if (ret < 0) Fault(at, "小游戏编号 " + n + " 不能是负数");
+        if (ret < 0 || ret >= kMiniGames)
+          Fault(at, "没有小游戏 " + n + "，只有 0（押大小）到 " + std::to_string(kMiniGames - 1) + "（开锁）");
         break;
     }
   }

@@ -77,6 +77,8 @@ constexpr const char* kGoodStories = R"(<root>
     <action type="ITEM+" value="54_2"/>
     <result type="BATTLE" ret="3" value="bye#hello"/>
     <result type="TRADE" ret="7"/>
+    <result type="GAME" ret="0" value="bye#hello"/>
+    <result type="GAME" ret="1" value="hello#bye"/>
     <result type="SET_CONTRIBUTE" ret="1" value="-5"/>
     <action type="CONTRIBUTE" value="1"/>
     <action type="FACE" value="bye"/>
@@ -127,6 +129,8 @@ TEST_F(StoryChecksTest, EachFaultNamesItsFileAndStep) {
       {story("<result type=\"KEY\" ret=\"一\" value=\"开场\"/>"), "<root/>", "且是整数"},
       {story("<result type=\"BATTLE\" ret=\"4\" value=\"s#s\"/>"), "<root/>", "战斗 4 不存在"},
       {story("<result type=\"TRADE\" ret=\"8\"/>"), "<root/>", "商店 8 不存在"},
+      {story("<result type=\"GAME\" ret=\"2\" value=\"s#s\"/>"), "<root/>", "故事“s”第 1 步 GAME: 没有小游戏 2"},
+      {story("<result type=\"GAME\" ret=\"-1\" value=\"s#s\"/>"), "<root/>", "没有小游戏 -1"},
       {story("<action type=\"CONTRIBUTE\" value=\"9\"/>"), "<root/>", "命运“9”不存在"},
       {story("<action type=\"FACE\" value=\"nowhere\"/>"), "<root/>", "没有故事“nowhere”"},
       {story(""), line("<e type=\"SPOT\" value=\"杏花村\"/>"), "场景名_地点名"},
