@@ -49,6 +49,12 @@ void Need(const Command& c, size_t n, const char* usage) {
   if (c.args.size() < n) throw CommandError(std::string("用法：") + usage);
 }
 
+uint32_t Seed(const std::string& text) {
+  const double n = Number(text, "种子");
+  if (n < 0 || n > 4294967295.0 || n != std::floor(n)) throw CommandError("种子应为 0 到 4294967295 的整数");
+  return uint32_t(n);
+}
+
 /// What the Save button writes: the record, and the lists of the three saved registries.
 Json SavedState() {
   const auto saved = [](const auto& value) { return Json::parse(json::Write(value)); };
@@ -341,9 +347,7 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
   };
   commands_["seed"] = [](const Command& c, Result&) {
     Need(c, 1, "seed N");
-    const double n = Number(c.args[0], "种子");
-    if (n < 0 || n > 4294967295.0 || n != std::floor(n)) throw CommandError("种子应为 0 到 4294967295 的整数");
-    Random::Seed(uint32_t(n));
+    Random::Seed(Seed(c.args[0]));
   };
   commands_["screen"] = [this](const Command& c, Result&) {
     Need(c, 1, "screen NAME");
@@ -399,9 +403,10 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     r.extra["turns"] = outcome.turns;
   };
   commands_["monkey"] = [this](const Command& c, Result& r) {
-    Need(c, 1, "monkey N");
+    Need(c, 1, "monkey N [SEED]");
     const double n = Number(c.args[0], "次数");
     if (n < 0 || n != std::floor(n) || n > 1e8) throw CommandError("次数应为非负整数");
+    if (c.args.size() > 1) monkey_rng_.seed(Seed(c.args[1]));
     Monkey(int(n), r);
   };
 }

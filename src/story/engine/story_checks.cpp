@@ -7,6 +7,7 @@
 #include "story/engine/story_files.h"
 #include "story/engine/story_grammar.h"
 #include "story/engine/story_panels.h"
+#include "story/games/mini_games.h"
 
 namespace xh {
 namespace {
@@ -23,21 +24,25 @@ struct Known {
     if (set.Stores)
       for (const auto& s : set.Stores->Stores)
         if (s) stores.insert(s->Id);
-    if (set.Data)
+    if (set.Data) {
       for (const auto& k : set.Data->storyLineKeys)
         if (k) keys.insert(k->StoryLine);
+      for (const auto& c : set.Data->CityStates)
+        if (c) cities.insert(c->Sceneid);
+    }
   }
   DataIndex ids;
   std::map<std::string, std::set<std::string>> points;  // scene name to its point names
   std::set<int> stores;
   std::set<std::string> keys;
+  std::set<int> cities;  // the scenes with a city record
 };
 
 /// One file's checks; each fault names the file and the entry.
 class FileCheck {
  public:
-  FileCheck(const Known& known, const StoryDict* stories, std::string file, FaultList& out)
-      : known_(known), stories_(stories), file_(std::move(file)), out_(out) {}
+  FileCheck(const Known& known, const StoryDict* stories, int scene, std::string file, FaultList& out)
+      : known_(known), stories_(stories), scene_(scene), file_(std::move(file)), out_(out) {}
 
   void Stories(const StoryDict& stories) {
     for (const auto& [name, story] : stories) {
@@ -76,6 +81,9 @@ class FileCheck {
       }
     }
     Value(at, command->value, e.value);
+    // Outside a city nothing would hold the sentence, and the jail would keep the player for good.
+    if (e.storyElementType == "INJAIL" && !known_.cities.contains(scene_))
+      Fault(at, "场景 " + std::to_string(scene_) + " 不是城，没有城能关押主角");
   }
 
   void Ret(const std::string& at, StoryRet kind, int ret) {
@@ -94,7 +102,8 @@ class FileCheck {
         if (!known_.ids.Fate(ret)) Fault(at, "命运 " + n + " 不存在");
         break;
       case StoryRet::Game:
-        if (ret < 0) Fault(at, "小游戏编号 " + n + " 不能是负数");
+        if (ret < 0 || ret >= kMiniGames)
+          Fault(at, "没有小游戏 " + n + "，只有 0（押大小）到 " + std::to_string(kMiniGames - 1) + "（开锁）");
         break;
     }
   }
@@ -244,6 +253,7 @@ class FileCheck {
 
   const Known& known_;
   const StoryDict* stories_;
+  int scene_;
   std::string file_;
   FaultList& out_;
 };
@@ -291,8 +301,9 @@ void CheckStoryFiles(const std::filesystem::path& content, const DataSet& set, c
         const auto stories = Parse(content, story_file, entry + ".Story", StoryFileKind::Stories, out);
         const auto lines = Parse(content, line_file, entry + ".Storypot", StoryFileKind::Lines, out);
         const StoryDict* dict = stories ? &stories->entries : nullptr;
-        if (stories) FileCheck(known, dict, story_file, out).Stories(stories->entries);
-        if (lines) FileCheck(known, dict, line_file, out).Lines(lines->entries);
+        const int scene = scenes[s]->Id;
+        if (stories) FileCheck(known, dict, scene, story_file, out).Stories(stories->entries);
+        if (lines) FileCheck(known, dict, scene, line_file, out).Lines(lines->entries);
       } catch (const DataFault& fault) {
         out.Add(fault.file(), entry, WithoutSource(fault.what(), fault.file()));
       }

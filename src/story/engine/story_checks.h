@@ -1,7 +1,8 @@
 // The packer's checks of the stories: every story and story-line file that the world map names must read as
 // the game reads it, and say only what the engine can do — known commands and conditions, values of the right
-// shape, stories, scenes, points, items, stores, battles and fates that exist, no more options than the choice
-// box has buttons, and story-line keys that a new game's record holds, so that a condition on one can come true.
+// shape, stories, scenes, points, items, stores, battles, fates and mini-games that exist, no more options than
+// the choice box has buttons, arrests only in a city, and story-line keys that a new game's record holds, so that
+// a condition on one can come true.
 #pragma once
 
 #include <filesystem>

@@ -15,6 +15,9 @@
 
 namespace xh {
 
+/// The games that a story's GAME step can number: 0 the bet, 1 the lock, in the order the screen lists them.
+constexpr int kMiniGames = 2;
+
 /// One mini-game: idle and hidden until a story begins a play, which ends by running the win or lose story.
 class MiniGame : public Component {
  public:

@@ -6,6 +6,7 @@
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
+#include "core/rules/law.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh::lineage {
@@ -110,6 +111,16 @@ Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heirNpc) {
   heir->InTeam = true;
   // The queued approaches were meant for the dead one and must not greet the heir.
   if (people) people->npcHeroRelativeActionMg.Clear();
+  // A sentence ends with the one who served it. An heir left in a cell would be stranded: the main screen, where
+  // the heir starts, cannot reach the jail, which has no place on the world map, to be let out.
+  if (const auto city = CityStateSet::GetOutJail()) {
+    Data& d = GlobalData::Data;
+    CityStateSet::SetJail(city->Sceneid, false);
+    if (d.sceneId == GlobalData::JailSceneId) {
+      d.sceneId = city->Sceneid;
+      d.scenePotId = city->JailSceneid;
+    }
+  }
   return Refusal::none;
 }
 

@@ -8,7 +8,7 @@
 namespace xh {
 namespace {
 
-/// A world of two scenes: 杏花村 (points 村口, 老井) names the files village and village_lines; 集市 none.
+/// A world of two scenes: 杏花村 (points 村口, 老井, a city) names the files village and village_lines; 集市 none.
 class StoryChecksTest : public ::testing::Test {
  protected:
   StoryChecksTest() {
@@ -48,6 +48,8 @@ class StoryChecksTest : public ::testing::Test {
     set.Data = std::make_shared<Data>();
     set.Data->storyLineKeys.push_back(std::make_shared<StoryLineKey>());
     set.Data->storyLineKeys.back()->StoryLine = "开场";
+    set.Data->CityStates.push_back(std::make_shared<CityState>());
+    set.Data->CityStates.back()->Sceneid = 1;
   }
 
   /// The faults of the two files, each "file: entry: what".
@@ -77,10 +79,14 @@ constexpr const char* kGoodStories = R"(<root>
     <action type="ITEM+" value="54_2"/>
     <result type="BATTLE" ret="3" value="bye#hello"/>
     <result type="TRADE" ret="7"/>
+    <result type="GAME" ret="0" value="bye#hello"/>
+    <result type="GAME" ret="1" value="hello#bye"/>
     <result type="SET_CONTRIBUTE" ret="1" value="-5"/>
     <action type="CONTRIBUTE" value="1"/>
     <action type="FACE" value="bye"/>
     <action type="INVITE"/>
+    <action type="INJAIL"/>
+    <action type="OUTJAIL"/>
   </story>
   <story name="bye"><action type="MESSAGE" value="再会"/></story>
 </root>)";
@@ -127,6 +133,8 @@ TEST_F(StoryChecksTest, EachFaultNamesItsFileAndStep) {
       {story("<result type=\"KEY\" ret=\"一\" value=\"开场\"/>"), "<root/>", "且是整数"},
       {story("<result type=\"BATTLE\" ret=\"4\" value=\"s#s\"/>"), "<root/>", "战斗 4 不存在"},
       {story("<result type=\"TRADE\" ret=\"8\"/>"), "<root/>", "商店 8 不存在"},
+      {story("<result type=\"GAME\" ret=\"2\" value=\"s#s\"/>"), "<root/>", "故事“s”第 1 步 GAME: 没有小游戏 2"},
+      {story("<result type=\"GAME\" ret=\"-1\" value=\"s#s\"/>"), "<root/>", "没有小游戏 -1"},
       {story("<action type=\"CONTRIBUTE\" value=\"9\"/>"), "<root/>", "命运“9”不存在"},
       {story("<action type=\"FACE\" value=\"nowhere\"/>"), "<root/>", "没有故事“nowhere”"},
       {story(""), line("<e type=\"SPOT\" value=\"杏花村\"/>"), "场景名_地点名"},
@@ -147,6 +155,13 @@ TEST_F(StoryChecksTest, EachFaultNamesItsFileAndStep) {
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
     EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
   }
+}
+
+TEST_F(StoryChecksTest, OnlyACityJails) {
+  set.Data->CityStates.clear();
+  const auto faults = Faults("<root><story name=\"s\"><action type=\"INJAIL\"/></story></root>", "<root/>");
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("故事“s”第 1 步 INJAIL: 场景 1 不是城"), std::string::npos) << faults[0];
 }
 
 TEST_F(StoryChecksTest, TwoScenesCannotShareAFile) {

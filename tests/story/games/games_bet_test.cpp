@@ -12,6 +12,14 @@ using Lines = std::vector<std::string>;
 
 MiniGame_GuessBigOrSmall& Bet() { return static_cast<MiniGame_GuessBigOrSmall&>(*MiniGamesMg::Instance->Games.at(0)); }
 
+// The packer admits the GAME numbers below kMiniGames; the screen must have a game for each, in that order.
+TEST_F(GamesTest, TheScreenHasAGameForEachNumberAStoryMayName) {
+  const auto& games = MiniGamesMg::Instance->Games;
+  ASSERT_EQ(games.size(), size_t(kMiniGames));
+  EXPECT_NE(dynamic_cast<MiniGame_GuessBigOrSmall*>(&*games[0]), nullptr);
+  EXPECT_NE(dynamic_cast<MiniGame_OpenLock*>(&*games[1]), nullptr);
+}
+
 TEST_F(GamesTest, ABetTakesOrGivesTheStakeAndItsEndRunsTheWinOrLoseStory) {
   struct Case {
     float slider;
