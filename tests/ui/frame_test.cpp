@@ -4,6 +4,7 @@
 #include "core/rules/law.h"
 #include "core/startup/save_slot.h"
 #include "platform/widgets/slider.h"
+#include "story/people/npc_object_panel.h"
 #include "ui/frame/main_ctrl.h"
 #include "ui/frame/other_panel.h"
 #include "ui/frame/settings_panel.h"
@@ -143,6 +144,9 @@ TEST_F(FrameTest, NextMonthAndLeavingAskTheLawFirst) {
   EXPECT_NE(GlobalData::Data.DataTime, date);
   Frame(90);
   EXPECT_TRUE(Shown("NextMonthBtn")) << "the bar is back once the month has turned";
+  // Whoever came by as the month turned is heard out first: the dialogue box keeps the screen until then.
+  for (int line = 0; line < 50 && NpcObjectPanel::Instance && NpcObjectPanel::Instance->IsDialog; ++line)
+    TapObject(NpcObjectPanel::Instance->npcInteractionPanel->btn->object());
   Tap("LeaveBtn");
   Frame();
   EXPECT_EQ(SceneJump::Instance().GetCurrScene(), "Main");

@@ -5,6 +5,7 @@
 #include <utf8.h>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
@@ -21,6 +22,7 @@
 #include "playtest/state_path.h"
 #include "playtest/targets.h"
 #include "story/engine/story_manager.h"
+#include "story/people/npc_object_panel.h"
 
 namespace xh::playtest {
 
@@ -368,20 +370,35 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (Engine::ErrorCount() != before) throw CommandError("故事出错：" + Engine::LastError());
     r.extra["story"] = name;
   };
-  commands_["read-story"] = [=, this](const Command&, Result& r) {
-    // Taps the dialogue box as a reader would, until it closes or a choice waits.
-    std::vector<std::string> lines;
-    for (;;) {
+  commands_["read-story"] = [=, this](const Command& c, Result& r) {
+    // Taps the dialogue box of a story or of a person as a reader would, until it closes or a choice waits.
+    struct Box {
+      Text* name;
+      Text* text;
+      Button* next;
+    };
+    const auto shownBox = []() -> std::optional<Box> {
       StoryManager* story = StoryManager::Instance.get();
-      StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
-      if (!box || !box->object().ShownInHierarchy() || !box->btn) break;
+      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
+          box && box->object().ShownInHierarchy() && box->btn)
+        return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
+      NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+      if (NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
+          box && box->object().ShownInHierarchy() && box->btn && box->btn->object().ShownInHierarchy())
+        return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
+      return std::nullopt;
+    };
+    std::vector<std::string> lines;
+    while (const auto box = shownBox()) {
       if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
-      lines.push_back((box->rname ? box->rname->text() : "") + "：" + (box->dialogText ? box->dialogText->text() : ""));
-      Object& tap = box->btn->object();
+      lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
+      Object& tap = box->next->object();
       reach(tap);
       Tap(tap);
     }
-    if (lines.empty()) throw CommandError("没有显示对话");
+    // "read-story any": the month's visitors may or may not come by, and either is fine.
+    const bool any = !c.args.empty() && c.args[0] == "any";
+    if (lines.empty() && !any) throw CommandError("没有显示对话");
     r.extra["lines"] = lines;
   };
   commands_["battle"] = [this](const Command& c, Result& r) {
