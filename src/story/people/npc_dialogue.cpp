@@ -53,7 +53,7 @@ std::string WithName(std::string text, const NpcInfo& npc) {
   return text;
 }
 
-/// The player character's lines and questions are labelled with the player character's name, even after death.
+/// The player character's lines are labelled with the player character's name, even after death.
 std::string SpeakerName(const std::string& name) {
   if (name != "主角") return name;
   const auto& team = GlobalData::Data.Heros;
@@ -154,7 +154,8 @@ void NpcInteractionPanel::ShowSelect(const std::string& name, const std::string&
   SelectContent->SetShown(true);
   // While a choice is up only its options answer: the box's own tap would skip it.
   btn->object().SetShown(false);
-  rname->SetText(SpeakerName(name));
+  // A question is labelled as it comes, "主角" for the player's own.
+  rname->SetText(name);
   dialogText->SetText(content);
   for (size_t i = 0; i + 1 < flags.size(); ++i) {
     const std::string& key = flags[i];

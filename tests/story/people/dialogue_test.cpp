@@ -107,7 +107,7 @@ TEST_F(Dialogue, AChoiceOffersItsOptionsTakesNoTapOfItsOwnAndEachOptionPlaysItsS
   OpenWith();
   Play("袭击成功");
   TapBox();
-  EXPECT_EQ(Spoken(), Said("李玄", "该怎么办呢？"));
+  EXPECT_EQ(Spoken(), Said("主角", "该怎么办呢？"));
   EXPECT_EQ(Options(), (Labels{"击杀", "欺辱"}));
   EXPECT_EQ(TextOf("NpcNoBtn"), "放你一马");
   EXPECT_FALSE(Shown("NpcDialogTap"));
