@@ -44,6 +44,12 @@ void Record(LifeKind kind, NpcInfo& player, NpcInfo& person) {
   AppendExperience(player, person, LifeEntry::Now(kind, player.sceneId, player.scenePotId, player.Id, person.Id));
 }
 
+/// An answer that may change how the person stands to the player: the script, then the card filled anew.
+void Answer(NpcObjectPanel& panel, const std::shared_ptr<NpcInfo>& person, const char* key) {
+  panel.StartDialog(key);
+  panel.Init(person);
+}
+
 int QualityOf(const Item& item) { return static_cast<int>(item.Quality); }
 
 bool IsPieceKind(const Item& item) { return item.ItemType == ItemType::Equipment || item.ItemType == ItemType::Weapon; }
@@ -216,54 +222,42 @@ void NpcObjectPanel::OnClick_Talk() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_minAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (Pair(*p.player, *person).relation == RelationKind::enemy) return answer("敌对");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Talk)) return answer("拒绝切磋");
+  if (Pair(*p.player, *person).relation == RelationKind::enemy) return Answer(*this, person, "敌对");
+  if (!CanInteractionOrNot(*person, NpcInteractionType::Talk)) return Answer(*this, person, "拒绝切磋");
   if (!SetEnergy(ES::TalkEnergyValue)) return;
   SetInteractionNote(*person, NpcInteractionType::Talk);
   AddAffinity(*person, *p.player, ES::TalkAddValue);
   Record(LifeKind::Greeting, *p.player, *person);
-  answer("亲近");
+  Answer(*this, person, "亲近");
 }
 
 void NpcObjectPanel::OnClick_match() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_minAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (Pair(*p.player, *person).relation == RelationKind::enemy) return answer("敌对");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Match)) return answer("拒绝切磋");
+  if (Pair(*p.player, *person).relation == RelationKind::enemy) return Answer(*this, person, "敌对");
+  if (!CanInteractionOrNot(*person, NpcInteractionType::Match)) return Answer(*this, person, "拒绝切磋");
   if (!SetEnergy(ES::MatchEnergyValue)) return;
   SetInteractionNote(*person, NpcInteractionType::Match);
-  answer("同意切磋");
+  Answer(*this, person, "同意切磋");
 }
 
 void NpcObjectPanel::OnClick_attack() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Attack)) return answer("拒绝袭击");
+  if (!CanInteractionOrNot(*person, NpcInteractionType::Attack)) return Answer(*this, person, "拒绝袭击");
   if (!SetEnergy(ES::DamageEnergyValue)) return;
   SetInteractionNote(*person, NpcInteractionType::Attack);
   AddAffinity(*person, *p.player, ES::AttackReduceValue);
   Record(LifeKind::Attack, *p.player, *person);
-  answer("同意袭击");
+  Answer(*this, person, "同意袭击");
 }
 
 void NpcObjectPanel::OnClick_gift() {
@@ -343,13 +337,9 @@ void NpcObjectPanel::OnClick_steal(const std::shared_ptr<Item>& item) {
   const Parties p = PartiesOf(NpcInfo);
   if (!p || !item || !Holds(*p.personHero, *item)) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_minAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Steal)) return answer("拒绝偷窃");
+  if (!CanInteractionOrNot(*person, NpcInteractionType::Steal)) return Answer(*this, person, "拒绝偷窃");
   if (!SetEnergy(ES::StealEnergyValue)) return;
   SetInteractionNote(*person, NpcInteractionType::Steal);
   const int chance = TheftChance(*p.player, *p.playerHero, *p.personHero, Pair(*person, *p.player).relation, *item);
@@ -358,41 +348,34 @@ void NpcObjectPanel::OnClick_steal(const std::shared_ptr<Item>& item) {
       ShowPersonBag();
       CheckItems(*person);
     }
-    return answer("偷窃成功");
+    return Answer(*this, person, "偷窃成功");
   }
   AddAffinity(*person, *p.player, ES::StealReduceValue);
-  answer("偷窃失败");
+  Answer(*this, person, "偷窃失败");
 }
 
 void NpcObjectPanel::OnClick_friend() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::friend_) return StartDialog("已结交");
-  if (pair.relatValue < ES::FriendNeedValue || pair.relation != RelationKind::none) return answer("拒绝结交");
+  if (pair.relatValue < ES::FriendNeedValue || pair.relation != RelationKind::none)
+    return Answer(*this, person, "拒绝结交");
   NpcRelativeNet::SetRelation(person->Id, p.player->Id, RelationKind::friend_);
   Record(LifeKind::Friendship, *p.player, *person);
-  answer("同意结交");
+  Answer(*this, person, "同意结交");
 }
 
 void NpcObjectPanel::OnClick_marry() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Intimacy_minAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (p.player->Age < ES::Intimacy_minAge) return answer("拒绝结婚");
+  if (p.player->Age < ES::Intimacy_minAge) return Answer(*this, person, "拒绝结婚");
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::couple) return StartDialog("已结婚");
   // Any living spouse refuses the match, not only the first one on record; the widowed are free.
@@ -403,47 +386,40 @@ void NpcObjectPanel::OnClick_marry() {
   }
   if (pair.relatValue < ES::MarryNeedValue || p.player->Sex == person->Sex ||
       (pair.relation != RelationKind::none && pair.relation != RelationKind::friend_))
-    return answer("拒绝结婚");
+    return Answer(*this, person, "拒绝结婚");
   NpcRelativeNet::SetRelation(person->Id, p.player->Id, RelationKind::couple);
   Record(LifeKind::Marriage, *p.player, *person);
-  answer("同意结婚");
+  Answer(*this, person, "同意结婚");
 }
 
 void NpcObjectPanel::OnClick_PPP() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Die) return StartDialog("死亡");
   if (person->Age < ES::PPP_minAge) return StartDialog("年幼");
-  if (p.player->Age < ES::PPP_minAge) return answer("拒绝切磋");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::PPP)) return answer("拒绝切磋");
+  if (p.player->Age < ES::PPP_minAge) return Answer(*this, person, "拒绝切磋");
+  if (!CanInteractionOrNot(*person, NpcInteractionType::PPP)) return Answer(*this, person, "拒绝切磋");
   SetInteractionNote(*person, NpcInteractionType::PPP);
   // Only the player character's own spouse, and never while the woman of the two is expecting.
-  if (Pair(*p.player, *person).relation != RelationKind::couple) return answer("拒绝切磋");
+  if (Pair(*p.player, *person).relation != RelationKind::couple) return Answer(*this, person, "拒绝切磋");
   const xh::NpcInfo& woman = p.player->Sex == 1 ? *p.player : *person;
-  if (!woman.State.empty() && Condition::Parse(woman.State).pregnancy != 0) return answer("拒绝切磋");
+  if (!woman.State.empty() && Condition::Parse(woman.State).pregnancy != 0) return Answer(*this, person, "拒绝切磋");
   if (NpcManager::Instance) NpcManager::Instance->Fuck(*p.player, *person, true);
-  answer("同意PPP");
+  Answer(*this, person, "同意PPP");
 }
 
 void NpcObjectPanel::OnClick_Play() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  auto answer = [&](const char* key) {
-    StartDialog(key);
-    Init(person);
-  };
   if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
   if (static_cast<int>(GlobalData::Data.Heros.size()) >= GlobalData::GetMaxHeroNum())
     return Toast("已达到最大入队人数！", "red", TextHudType::fly);
   if (p.playerHero->Level < p.personHero->Level) return Toast("等级低于对方", "red", TextHudType::fly);
-  if (Pair(*p.player, *person).relatValue < ES::TeamNeedValue || InTeam(person->Id)) return answer("拒绝入队");
+  if (Pair(*p.player, *person).relatValue < ES::TeamNeedValue || InTeam(person->Id))
+    return Answer(*this, person, "拒绝入队");
   StartDialog("同意入队");
   p.personHero->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();
   p.personHero->Weapon = std::make_shared<std::vector<ItemSimpleInfo>>();
