@@ -124,10 +124,11 @@ void NpcObjectPanel::OnClick_Knasp() {
   PeoplePorts::ShowPersonBag();
 }
 
-// The relatives leave the view flag alone; the life record sets it, and its closing clears it.
+// The relatives and the life record hold the tabs while they are shown; closing either lets them go.
 void NpcObjectPanel::OnClick_Relative() {
   if (!NpcInfo) return;
   if (!RelativePanel::Instance) return log::Warn("本界面没有关系面板");
+  GlobalData::IsViewNpcHeroPanel = true;
   RelativePanel::Instance->Display(*NpcInfo);
 }
 
