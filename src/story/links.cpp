@@ -93,14 +93,23 @@ void ConnectStoryPorts() {
   WorldPorts::ReplayApproach = [](int approach, const std::shared_ptr<NpcInfo>& npc) {
     NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
     if (!panel) return log::Warn("画面上没有人物面板，来访无法重演");
-    using Replay = void (NpcObjectPanel::*)(std::shared_ptr<NpcInfo>);
-    static constexpr Replay replays[] = {&NpcObjectPanel::NPC_SayHello, &NpcObjectPanel::NPC_SayFuck,
-                                         &NpcObjectPanel::NPC_Match,    &NpcObjectPanel::NPC_Attack,
-                                         &NpcObjectPanel::NPC_Friend,   &NpcObjectPanel::NPC_Marry,
-                                         &NpcObjectPanel::NPC_PPP};
-    if (approach < 0 || approach >= int(std::size(replays)))
-      return log::Warn("未知的来访：" + std::to_string(approach));
-    (panel->*replays[approach])(npc);
+    switch (approach) {
+      case 0:
+        return panel->NPC_SayHello(npc);
+      case 1:
+        return panel->NPC_SayFuck(npc);
+      case 2:
+        return panel->NPC_Match(npc);
+      case 3:
+        return panel->NPC_Attack(npc);
+      case 4:
+        return panel->NPC_Friend(npc);
+      case 5:
+        return panel->NPC_Marry(npc);
+      case 6:
+        return panel->NPC_PPP(npc);
+    }
+    log::Warn("未知的来访：" + std::to_string(approach));
   };
   CalendarPorts::ReplayApproaches = [] {
     if (NpcObjectPanel::Instance) NpcObjectPanel::Instance->ActionRearch();
