@@ -388,8 +388,13 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
         return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
       return std::nullopt;
     };
+    // A box under another screen is done with for now: its last line started a duel over it.
+    const auto onTop = [this](const Box& box) {
+      Screen* top = engine_.TopScreen();
+      return top && box.next->object().Root() == &top->root();
+    };
     std::vector<std::string> lines;
-    while (const auto box = shownBox()) {
+    for (auto box = shownBox(); box && (lines.empty() || onTop(*box)); box = shownBox()) {
       if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
       lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
       Object& tap = box->next->object();

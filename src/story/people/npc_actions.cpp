@@ -39,9 +39,11 @@ NpcRelative& Pair(const NpcInfo& a, const NpcInfo& b) { return *NpcRelativeNet::
 
 void AddAffinity(const NpcInfo& a, const NpcInfo& b, int value) { NpcRelativeNet::SetRelatValue(a.Id, b.Id, value); }
 
-/// The same entry in the player character's record and then in the person's.
+/// The same entry in the player character's record and then in the person's. The place is where the player
+/// stands: the player character's own record keeps the place it was made at, not the player's walk.
 void Record(LifeKind kind, NpcInfo& player, NpcInfo& person) {
-  AppendExperience(player, person, LifeEntry::Now(kind, player.sceneId, player.scenePotId, player.Id, person.Id));
+  const auto& d = GlobalData::Data;
+  AppendExperience(player, person, LifeEntry::Now(kind, d.sceneId, d.scenePotId, player.Id, person.Id));
 }
 
 /// An answer that may change how the person stands to the player: the script, then the card filled anew.

@@ -12,7 +12,9 @@
 #include "core/rules/balance.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
+#include "platform/scene/engine.h"
 #include "story/people/npc_object_panel.h"
+#include "story/scene/object_panel.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -95,7 +97,11 @@ void NpcObjectPanel::Start() {
   CurrActionIsover = false;
   if (!npc) return;
 
-  Init(npc);
+  // The person's card comes back with the screen, so that the outcome is spoken beside whom it concerns.
+  if (ObjectPanel* detail = Engine::Running() ? Engine::Get().FindComponent<ObjectPanel>() : nullptr)
+    detail->Display(npc);
+  else
+    Init(npc);
   const bool won = GlobalData::FightResult;
   if (action == "切磋") {
     StartDialog(won ? "切磋成功" : "切磋失败");

@@ -158,6 +158,9 @@ TEST_F(Dealings, MarriageAndProcreationAreForAdultsOnly) {
 }
 
 TEST_F(Dealings, TalkIsOncePerPersonAndMonth) {
+  // The player has walked on; the player character's record still holds where it was made.
+  GlobalData::Data.sceneId = 10, GlobalData::Data.scenePotId = 8;
+  Player().sceneId = 1, Player().scenePotId = 1;
   Panel().OnClick_Talk();
   EXPECT_TRUE(Started("亲近"));
   EXPECT_EQ(Love(), 500);
@@ -165,6 +168,7 @@ TEST_F(Dealings, TalkIsOncePerPersonAndMonth) {
   EXPECT_EQ(GlobalData::Data.ActionSets, std::vector<std::string>{"3#1000000"});
   EXPECT_NE(Player().Experience.find("寒暄"), std::string::npos);
   EXPECT_NE(Person().Experience.find("寒暄"), std::string::npos);
+  EXPECT_NE(Player().Experience.find(",10:8,"), std::string::npos) << Player().Experience;
   EXPECT_EQ(Panel().Love->text(), "500");
 
   Panel().OnClick_Talk();

@@ -108,6 +108,7 @@ TEST_F(Duels, AWonSparPaysOneBookPerFiveLevelsOfThePartnerAndNoMoreThanFive) {
     AfterDuel(3, "切磋", true);
     EXPECT_TRUE(Playing("切磋成功"));
     EXPECT_EQ(Panel().NpcInfo, Person(3)) << "the partner is the person shown";
+    EXPECT_TRUE(Shown("NpcPanel")) << "with the partner's card up";
     EXPECT_EQ(Books(), c.books);
     EXPECT_EQ(GlobalData::Battle_Npc, nullptr);
     EXPECT_EQ(GlobalData::Battle_NpcAction, "");
