@@ -223,6 +223,13 @@ void ScenePosManager::EnterToScenePot(int sceneId, int scenePotId) {
     MessagePanel::Add("你来到了<color=yellow>" + pot.Name + "</color>");
   d.sceneId = sceneId;
   d.scenePotId = scenePotId;
+  // The team walks together: what its members do here (a greeting, a gift, a wedding) is written down at this
+  // point, not where the month began.
+  for (int id : d.Heros)
+    if (const auto member = NpcInfoListMg::GetNpcInfo(id)) {
+      member->sceneId = sceneId;
+      member->scenePotId = scenePotId;
+    }
   // A month that turns here has redrawn the screen and entered this point already.
   const int before = rebuilds_;
   if (DataTimeMg::Instance) DataTimeMg::Instance->SpendActionValue(GlobalData::actionSpend_move);

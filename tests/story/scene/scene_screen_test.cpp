@@ -93,6 +93,9 @@ TEST_F(SceneScreen, MovesFollowLinksEitherWayAndCostTenEach) {
   EXPECT_EQ(Listed(), std::vector<std::string>{});
   EXPECT_EQ(Scene().IdToPot.at(2)->Image->color, Theme::Get("red"));
   EXPECT_EQ(Scene().IdToPot.at(1)->Image->color, Theme::Get("white"));
+  for (int id : GlobalData::Data.Heros)
+    EXPECT_EQ(NpcInfoListMg::GetNpcInfo(id)->scenePotId, 2) << "the team walks with the player, member " << id;
+  EXPECT_EQ(NpcInfoListMg::GetNpcInfo(3)->scenePotId, 1) << "others stay where they are";
 
   TapPot(1);  // back the other way
   EXPECT_EQ(GlobalData::Data.scenePotId, 1);
