@@ -58,8 +58,9 @@ void NpcObjectPanel::Describe(TypeBuilder<NpcObjectPanel>& t) {
 void NpcObjectPanel::Awake() {
   Instance = this;
   for (const auto& [key, lines] : DialogueScripts()) DialogueList.emplace(key, lines);
+  // The bar shows liking only: at no affinity or ill will it stands empty, and the number beside it tells.
   if (LoveBar) {
-    LoveBar->min = EnvironmentSetting::MinLikeValue;
+    LoveBar->min = 0;
     LoveBar->max = EnvironmentSetting::MaxLikeValue;
   }
 }

@@ -37,7 +37,9 @@ void BattleObjectBtn::SetBtn(ObjectsPanel& panel, std::shared_ptr<SceneBattle> s
 }
 
 void BattleObjectBtn::OnClick() {
-  if (Panel) Panel->OnClickBattleObject(sceneBattle);
+  if (!Panel) return;
+  Panel->Choose(object());
+  Panel->OnClickBattleObject(sceneBattle);
 }
 
 std::string SpotDropList(const xh::SceneBattle& spot) {

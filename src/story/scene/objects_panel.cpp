@@ -31,6 +31,10 @@ void ObjectsPanel::Describe(TypeBuilder<ObjectsPanel>& t) {
   t.Tmpl("PreObjectBtn", &ObjectsPanel::PreObjectBtn).Ref("Box", &ObjectsPanel::Box);
 }
 
+void ObjectsPanel::Choose(const Object& entry) {
+  for (auto& child : Box->children()) MarkChosen(*child, child.get() == &entry);
+}
+
 Object& ObjectsPanel::NewButton() { return *PreObjectBtn.Instantiate(*Box); }
 
 void ObjectsPanel::AddObject(std::shared_ptr<InteractiveObject> obj) {
@@ -54,7 +58,9 @@ void ObjectBtn::SetBtn(ObjectsPanel& panel, std::shared_ptr<InteractiveObject> o
   Button& b = ButtonOf(object());
   b.onClick.Clear();
   b.onClick.Add([this] {
-    if (Panel) Panel->OnClickObject(Object);
+    if (!Panel) return;
+    Panel->Choose(object());
+    Panel->OnClickObject(Object);
   });
 }
 
@@ -67,7 +73,9 @@ void NpcObjectBtn::SetNpcBtn(ObjectsPanel& panel, std::shared_ptr<NpcInfo> npc) 
   Button& b = ButtonOf(object());
   b.onClick.Clear();
   b.onClick.Add([this] {
-    if (Panel) Panel->OnClickNpcObject(NpcObject);
+    if (!Panel) return;
+    Panel->Choose(object());
+    Panel->OnClickNpcObject(NpcObject);
   });
 }
 

@@ -27,6 +27,8 @@ class ObjectsPanel : public Component {
   void AddNpcObject(std::shared_ptr<NpcInfo> npc);
   void AddBattleObject(std::shared_ptr<SceneBattle> spot);
   void Clear();
+  /// Shows the tapped entry in the chosen colour and every other entry as a plain button.
+  void Choose(const Object& entry);
 
   static void Describe(TypeBuilder<ObjectsPanel>& t);
 
