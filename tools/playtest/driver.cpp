@@ -377,14 +377,17 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
       Text* text;
       Button* next;
     };
-    const auto shownBox = []() -> std::optional<Box> {
+    // A box left open on a screen under another (the person's line before a duel, under the battle) is not
+    // read: the reader's taps go to the screen on top.
+    const auto shownBox = [this]() -> std::optional<Box> {
+      Screen* top = engine_.TopScreen();
+      const auto onTop = [top](Object& o) { return top && o.Root() == &top->root() && o.ShownInHierarchy(); };
       StoryManager* story = StoryManager::Instance.get();
-      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
-          box && box->object().ShownInHierarchy() && box->btn)
+      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr; box && onTop(box->object()) && box->btn)
         return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
       NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
       if (NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
-          box && box->object().ShownInHierarchy() && box->btn && box->btn->object().ShownInHierarchy())
+          box && onTop(box->object()) && box->btn && box->btn->object().ShownInHierarchy())
         return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
       return std::nullopt;
     };
