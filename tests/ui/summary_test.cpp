@@ -51,6 +51,7 @@ TEST_F(SummaryTest, ASecondTapOnTheSelectedHeroShowsTheFactsAndTheWaysOn) {
   EXPECT_EQ(TextOf("SummaryLevel"), std::to_string(hero->Level));
   EXPECT_EQ(TextOf("SummaryPower"), std::to_string(hero->Level * 100));
   EXPECT_EQ(TextOf("SummaryCharm"), NpcManager::GetFaceValueToEvaluate(npc->FaceValue));
+  EXPECT_EQ(TextOf("SummaryState"), "无") << "a sound person's state is not left blank";
   EXPECT_EQ(GlobalData::ClickedHeroInfo, hero) << "the selection stays";
 
   Tap("SummaryRelative");
@@ -63,9 +64,11 @@ TEST_F(SummaryTest, ASecondTapOnTheSelectedHeroShowsTheFactsAndTheWaysOn) {
   EXPECT_FALSE(Shown("SummaryView"));
 
   // Another member's summary, and the list rebuilt by the tab hides it.
-  OpenSummary(2);
   const auto member = NpcInfoListMg::GetNpcInfo(2);
+  member->State = "2#0#0#0";
+  OpenSummary(2);
   EXPECT_EQ(TextOf("SummaryName"), member->Xing + member->Ming);
+  EXPECT_EQ(TextOf("SummaryState"), "轻伤:2 ");
   EXPECT_EQ(TextOf("SummaryLove"),
             std::to_string(NpcRelativeNet::GetNpcRelative(GlobalData::Data.Heros[0], 2)->relatValue));
   Role().Display();

@@ -377,24 +377,22 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
       Text* text;
       Button* next;
     };
-    const auto shownBox = []() -> std::optional<Box> {
+    // A box left open on a screen under another (the person's line before a duel, under the battle) is not
+    // read: the reader's taps go to the screen on top.
+    const auto shownBox = [this]() -> std::optional<Box> {
+      Screen* top = engine_.TopScreen();
+      const auto onTop = [top](Object& o) { return top && o.Root() == &top->root() && o.ShownInHierarchy(); };
       StoryManager* story = StoryManager::Instance.get();
-      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr;
-          box && box->object().ShownInHierarchy() && box->btn)
+      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr; box && onTop(box->object()) && box->btn)
         return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
       NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
       if (NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
-          box && box->object().ShownInHierarchy() && box->btn && box->btn->object().ShownInHierarchy())
+          box && onTop(box->object()) && box->btn && box->btn->object().ShownInHierarchy())
         return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
       return std::nullopt;
     };
-    // A box under another screen is done with for now: its last line started a duel over it.
-    const auto onTop = [this](const Box& box) {
-      Screen* top = engine_.TopScreen();
-      return top && box.next->object().Root() == &top->root();
-    };
     std::vector<std::string> lines;
-    for (auto box = shownBox(); box && (lines.empty() || onTop(*box)); box = shownBox()) {
+    while (const auto box = shownBox()) {
       if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
       lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
       Object& tap = box->next->object();

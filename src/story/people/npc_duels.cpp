@@ -69,15 +69,26 @@ void GiveLevelBooks(const NpcInfo& partner) {
   Knapsack::AddItem(*playerHero, kLevelBookItem, books, -1);
 }
 
+/// The card of the person the panel deals with, shown in the scene's detail area as a tap on the name would show
+/// it, so that a visitor or a duel partner is seen while they speak.
+void ShowCard(NpcObjectPanel& panel) {
+  if (!panel.NpcInfo) return;
+  Object* area = panel.object().parent();
+  if (auto* details = area ? area->GetComponent<ObjectPanel>() : nullptr)
+    details->Display(panel.NpcInfo);
+  else
+    panel.Init(panel.NpcInfo);
+}
+
 /// A replayed approach: the person becomes current, says the opening of the approach's script, and the pair's
 /// affinity moves by the approach's amount.
-void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script, int affinity, bool refill) {
+void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script, int affinity) {
   if (!npc) return log::Warn("来访的人不在了，来访不重演");
   panel.NpcInfo = std::move(npc);
   ++approachesStarted;
   panel.StartDialog(script);
   if (affinity != 0) NpcRelativeNet::SetRelatValue(panel.NpcInfo->Id, PlayerCharacter()->Id, affinity);
-  if (refill) panel.Init(panel.NpcInfo);
+  ShowCard(panel);
 }
 
 /// Marriage and procreation are between adults only; an approach that would break that is passed over, and the
@@ -85,7 +96,7 @@ void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* s
 void IntimateApproach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script) {
   if (npc && !(Adult(*npc) && Adult(*PlayerCharacter())))
     return log::Warn(npc->Xing + npc->Ming + " 的来访只属于成年人，略过");
-  Approach(panel, std::move(npc), script, 0, false);
+  Approach(panel, std::move(npc), script, 0);
 }
 
 }  // namespace
@@ -97,11 +108,8 @@ void NpcObjectPanel::Start() {
   CurrActionIsover = false;
   if (!npc) return;
 
-  // The person's card comes back with the screen, so that the outcome is spoken beside whom it concerns.
-  if (ObjectPanel* detail = Engine::Running() ? Engine::Get().FindComponent<ObjectPanel>() : nullptr)
-    detail->Display(npc);
-  else
-    Init(npc);
+  NpcInfo = npc;
+  ShowCard(*this);
   const bool won = GlobalData::FightResult;
   if (action == "切磋") {
     StartDialog(won ? "切磋成功" : "切磋失败");
@@ -130,28 +138,23 @@ void NpcObjectPanel::ActionRearch() {
   while (queue && !queue->IsOver()) {
     const int started = approachesStarted;
     queue->ExecuteRelation();
-    if (approachesStarted != started) {
-      if (NpcInfo) Init(NpcInfo);
-      return;
-    }
+    if (approachesStarted != started) return;
   }
   Dialog_Click();
 }
 
 void NpcObjectPanel::NPC_SayHello(std::shared_ptr<xh::NpcInfo> npc) {
-  Approach(*this, std::move(npc), "NPC亲近", Env::TalkAddValue, true);
+  Approach(*this, std::move(npc), "NPC亲近", Env::TalkAddValue);
 }
 void NpcObjectPanel::NPC_SayFuck(std::shared_ptr<xh::NpcInfo> npc) {
-  Approach(*this, std::move(npc), "NPC羞辱", Env::FuckReduceValue, true);
+  Approach(*this, std::move(npc), "NPC羞辱", Env::FuckReduceValue);
 }
-void NpcObjectPanel::NPC_Match(std::shared_ptr<xh::NpcInfo> npc) {
-  Approach(*this, std::move(npc), "NPC切磋", 0, true);
-}
+void NpcObjectPanel::NPC_Match(std::shared_ptr<xh::NpcInfo> npc) { Approach(*this, std::move(npc), "NPC切磋", 0); }
 void NpcObjectPanel::NPC_Attack(std::shared_ptr<xh::NpcInfo> npc) {
-  Approach(*this, std::move(npc), "NPC袭击", Env::AttackReduceValue, true);
+  Approach(*this, std::move(npc), "NPC袭击", Env::AttackReduceValue);
 }
 void NpcObjectPanel::NPC_Friend(std::shared_ptr<xh::NpcInfo> npc) {
-  Approach(*this, std::move(npc), "NPC结交", Env::TalkAddValue, true);
+  Approach(*this, std::move(npc), "NPC结交", Env::TalkAddValue);
 }
 void NpcObjectPanel::NPC_Marry(std::shared_ptr<xh::NpcInfo> npc) { IntimateApproach(*this, std::move(npc), "NPC结婚"); }
 void NpcObjectPanel::NPC_PPP(std::shared_ptr<xh::NpcInfo> npc) { IntimateApproach(*this, std::move(npc), "NPCPPP"); }

@@ -74,6 +74,8 @@ void PersonDetailTexts::Clear() {
   for (Handle<Text>* t : {&Name, &Sex, &Fate, &Age, &Race, &Character, &Pot, &Prestige})
     if (*t) (*t)->SetText("");
   if (FaceSet) FaceSet->object().SetShown(false);
+  if (Lines) Lines->SetShown(false);
+  if (Hint) Hint->SetShown(true);
 }
 
 void PersonDetailTexts::Fill(const NpcInfo& npc, bool teamAsPlace) {
@@ -81,6 +83,8 @@ void PersonDetailTexts::Fill(const NpcInfo& npc, bool teamAsPlace) {
     FaceSet->object().SetShown(true);
     FaceSet->SetFace(npc);
   }
+  if (Lines) Lines->SetShown(true);
+  if (Hint) Hint->SetShown(false);
   const auto set = [](Handle<Text>& text, const std::string& words) {
     if (text) text->SetText(words);
   };

@@ -35,8 +35,10 @@ std::string PlaceWords(const NpcInfo& npc, bool teamAsPlace = true);
 struct PersonDetailTexts {
   Handle<Text> Name, Sex, Fate, Age, Race, Character, Pot, Prestige;
   Handle<xh::FaceSet> FaceSet;
+  /// The labelled lines of the facts, hidden while nobody is shown, and the hint that stands in their place.
+  Handle<Object> Lines, Hint;
 
-  /// Empties the texts and hides the portrait.
+  /// Empties the texts and hides the portrait and the lines, showing the hint.
   void Clear();
   /// Shows the portrait and the facts of the person; a sex of neither kind leaves its text as it was.
   void Fill(const NpcInfo& npc, bool teamAsPlace = true);
@@ -45,7 +47,7 @@ struct PersonDetailTexts {
   static void DescribeDetail(TypeBuilder<T>& t) {
     t.Ref("Name", &T::Name).Ref("Sex", &T::Sex).Ref("Fate", &T::Fate).Ref("Age", &T::Age);
     t.Ref("Race", &T::Race).Ref("Character", &T::Character).Ref("Pot", &T::Pot).Ref("Prestige", &T::Prestige);
-    t.Ref("FaceSet", &T::FaceSet);
+    t.Ref("FaceSet", &T::FaceSet).OptionalRef("Lines", &T::Lines).OptionalRef("Hint", &T::Hint);
   }
 };
 

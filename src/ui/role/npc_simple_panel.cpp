@@ -1,6 +1,7 @@
 #include "ui/role/npc_simple_panel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
@@ -80,7 +81,9 @@ void NpcSimplePanel::Init(std::shared_ptr<xh::NpcInfo> npc) {
   Prestige->SetText(std::to_string(p.Contribution));
   Character->SetText(CharacterWord(p.Character));
   Power->SetText(std::to_string(level * 100));
-  State->SetText(ConditionWords(p, false));
+  // A sound person's state says so rather than standing blank beside its label.
+  const std::string condition = ConditionWords(p, false);
+  State->SetText(condition.empty() ? "无" : condition);
   if (LeaveTeamBtn) LeaveTeamBtn->SetShown(InTeam(p.Id));
 }
 

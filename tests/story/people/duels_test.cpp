@@ -242,6 +242,8 @@ TEST_F(DuelsPlayed, AMonthsApproachesPlayOneAfterAnotherAndASparGoesOnAfterItsBa
   ASSERT_TRUE(BoxShown());
   EXPECT_EQ(Panel().NpcInfo, Person(3));
   EXPECT_EQ(Says(), "沈月华：你好");
+  EXPECT_TRUE(Shown("NpcPanel")) << "the visitor's card shows while they speak";
+  EXPECT_EQ(Panel().Name->text(), "沈月华");
   EXPECT_EQ(Affinity(3, 1), EnvironmentSetting::TalkAddValue);
   Click();
   EXPECT_EQ(Says(), "李玄：你好!");
@@ -267,11 +269,14 @@ TEST_F(DuelsPlayed, AMonthsApproachesPlayOneAfterAnotherAndASparGoesOnAfterItsBa
   Frame();
   EXPECT_FALSE(Shown("Battle"));
   EXPECT_EQ(Says(), "李玄：承让");
+  EXPECT_TRUE(Shown("NpcPanel")) << "the partner's card shows after the duel";
+  EXPECT_EQ(Panel().Name->text(), "韩松");
   EXPECT_EQ(Books(), 1 + 12 / 5) << "the spar's own book and the win's";
   Click();
 
   EXPECT_EQ(Panel().NpcInfo, Person(5));
   EXPECT_EQ(Says(), "柳莺：交个朋友？");
+  EXPECT_EQ(Panel().Name->text(), "柳莺");
   Click();
   Box().OnClick_No();
   EXPECT_EQ(Says(), "李玄：让我考虑一下");

@@ -110,6 +110,8 @@ TEST_F(InfoTest, TheFourListsNameKinAndMarkTheDead) {
   EXPECT_EQ(Labels(*Relatives().Friend_Content), (std::vector<std::string>{"<color=white>李玄</color>"}));
   EXPECT_TRUE(Labels(*Relatives().Hate_Content).empty()) << "an enemy in no registry is left out";
   EXPECT_FALSE(Relatives().FaceSet->object().shown()) << "no one is picked yet";
+  EXPECT_FALSE(Shown("Lines")) << "no labels stand without their facts";
+  EXPECT_TRUE(Shown("RelativeHint"));
 
   // From the daughter's side the same record names her parent.
   Relatives().Display(*NpcInfoListMg::GetNpcInfo(5));
@@ -141,6 +143,8 @@ TEST_F(InfoTest, ATappedEntryShowsThePersonAndWhereTheyStand) {
     EXPECT_EQ(Shows(Relatives().Fate), "剑宗");
     EXPECT_EQ(Shows(Relatives().Character), "中庸");
     EXPECT_TRUE(Relatives().FaceSet->object().shown());
+    EXPECT_TRUE(Shown("Lines"));
+    EXPECT_FALSE(Shown("RelativeHint"));
   }
   // A point that the scene lacks leaves the place after the dash empty.
   NpcInfoListMg::GetNpcInfo(4)->scenePotId = 42;
@@ -162,9 +166,12 @@ TEST_F(InfoTest, MarksComeOffAndGoBackWithoutALimitAndTheListFollowsOnTheNextSho
       << "a mark on someone in no registry shows nothing";
   EXPECT_FALSE(Shown("Unmark"));
   EXPECT_FALSE(Shown("Remark"));
+  EXPECT_FALSE(Shown("MarkedLines"));
 
   TapEntry(*Marks().Npc_Content, 3);
   EXPECT_EQ(Shows(Marks().Name), "沈月华");
+  EXPECT_TRUE(Shown("MarkedLines"));
+  EXPECT_FALSE(Shown("MarkedHint"));
   EXPECT_TRUE(Shown("Unmark"));
   EXPECT_FALSE(Shown("Remark"));
 
@@ -189,6 +196,8 @@ TEST_F(InfoTest, MarksComeOffAndGoBackWithoutALimitAndTheListFollowsOnTheNextSho
   EXPECT_EQ(Marks().CurrNpc, nullptr);
   EXPECT_EQ(Shows(Marks().Name), "");
   EXPECT_FALSE(Marks().FaceSet->object().shown());
+  EXPECT_FALSE(Shown("MarkedLines"));
+  EXPECT_TRUE(Shown("MarkedHint"));
   EXPECT_EQ(Errors(), 0);
 }
 
