@@ -39,14 +39,7 @@ class Dealings : public SceneTest {
     table.weapons.push_back(sword);
     Knapsack::Init(std::make_shared<ItemArray>(table));
 
-    auto heroes = std::make_shared<HeroInfoList>();
-    for (int id = 1; id <= 5; ++id) {
-      auto hero = std::make_shared<HeroInfo>();
-      hero->Id = id;
-      hero->Level = 10;
-      heroes->HeroinfoList.push_back(hero);
-    }
-    HeroInfoListMg::Init(heroes);
+    GiveHeroes({1, 2, 3, 4, 5}, 10);
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
     for (int id = 1; id <= 5; ++id) NpcInfoListMg::GetNpcInfo(id)->State = "0#0#0#0";
     Player().Sex = 0;

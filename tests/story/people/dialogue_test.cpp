@@ -30,13 +30,7 @@ using Labels = std::vector<std::string>;
 class Dialogue : public SceneTest {
  protected:
   Dialogue() : SceneTest(kDialogueScreen) {
-    auto heroes = std::make_shared<HeroInfoList>();
-    for (int id = 1; id <= 5; ++id) {
-      auto hero = std::make_shared<HeroInfo>();
-      hero->Id = id;
-      heroes->HeroinfoList.push_back(hero);
-    }
-    HeroInfoListMg::Init(heroes);
+    GiveHeroes({1, 2, 3, 4, 5});
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
     NpcManager::Instance = people.AddComponent<NpcManager>();
     WorldPorts::OpenSuccession = [this] { ++successions; };

@@ -3,7 +3,6 @@
 // loaded anew.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,21 +20,10 @@ namespace {
 
 constexpr int kBook = 16;
 
-bool HasDialogueBox() {
-  return std::filesystem::exists(std::filesystem::path(XINHUO_LAYOUTS_DIR) / "panels/npc_dialog.xml");
-}
-
-/// The scene fixture's screen, with the dialogue box where the game has one.
-std::string SceneScreenText() {
-  std::string text = kScreen;
-  if (HasDialogueBox()) text.insert(text.rfind("</screen>"), R"(<include file="panels/npc_dialog.xml"/>)");
-  return text;
-}
-
 class Duels : public SceneTest {
  protected:
   Duels() {
-    engine->SetScreenBuilder([screen = SceneScreenText()](std::string_view name) {
+    engine->SetScreenBuilder([screen = std::string(kScreen)](std::string_view name) {
       return Layouts::BuildText(
           name == SceneName::Fight ? R"(<screen name="Fight"><object name="Battle" w="0" h="0"/></screen>)" : screen,
           "Test.xml");
@@ -48,14 +36,7 @@ class Duels : public SceneTest {
     items.consumables.push_back(book);
     Knapsack::Init(std::make_shared<ItemArray>(items));
 
-    auto heroes = std::make_shared<HeroInfoList>();
-    for (int id = 1; id <= 5; ++id) {
-      auto hero = std::make_shared<HeroInfo>();
-      hero->Id = id;
-      hero->Level = 10;
-      heroes->HeroinfoList.push_back(hero);
-    }
-    HeroInfoListMg::Init(heroes);
+    GiveHeroes({1, 2, 3, 4, 5}, 10);
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
     npcs = people.AddComponent<NpcManager>();
     NpcManager::Instance = npcs;
@@ -206,7 +187,6 @@ class DuelsPlayed : public Duels {
       queue.Clear();
       for (const auto& [person, word] : approaches) queue.AddRelationMg(*Person(person), word);
     };
-    if (!HasDialogueBox()) GTEST_SKIP() << "the scene screen has no dialogue box yet";
     Open();
     ASSERT_TRUE(Panel().npcInteractionPanel) << "the person panel does not reach its dialogue box";
   }

@@ -168,6 +168,18 @@ class SceneTest : public testing_screen::ScreenTest {
     GlobalData::Data.Heros = {1, 2};
   }
 
+  /// Hero records for these people, all of one level, in place of whatever the registry held.
+  static void GiveHeroes(std::initializer_list<int> ids, int level = 0) {
+    auto heroes = std::make_shared<HeroInfoList>();
+    for (int id : ids) {
+      auto hero = std::make_shared<HeroInfo>();
+      hero->Id = id;
+      hero->Level = level;
+      heroes->HeroinfoList.push_back(hero);
+    }
+    HeroInfoListMg::Init(heroes);
+  }
+
   /// Gives a scene a story file and a story-line file.
   void Stories(int sceneId, std::string_view stories, std::string_view lines = "<root/>") {
     const std::string name = "scene" + std::to_string(sceneId);

@@ -34,13 +34,7 @@ class SpotPanel : public SceneTest {
     spots->SceneBattles.back()->ScenePotId = 2;
     SceneBattleInfoMg::Init(spots);
 
-    auto heroes = std::make_shared<HeroInfoList>();
-    for (int id : {1, 2}) {
-      auto hero = std::make_shared<HeroInfo>();
-      hero->Id = id;
-      heroes->HeroinfoList.push_back(hero);
-    }
-    HeroInfoListMg::Init(heroes);
+    GiveHeroes({1, 2});
     npcs = people.AddComponent<NpcManager>();
     NpcManager::Instance = npcs;
     WorldPorts::OpenSuccession = [this] { ++successions; };
