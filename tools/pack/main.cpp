@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pack/pack.h"
+#include "platform/io/files.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"pack — 检查数据文件并写出随游戏发行的数据文件夹"};
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   cli.add_option("SHIPPED", shipped, "要写出的数据文件夹（如 build/data）")->required();
   std::vector<std::string> resources;
   cli.add_option("--resources", resources, "资源文件夹所在处与程序文件夹（如 content build）")->expected(2);
+  bool report = false;
+  cli.add_flag("--report", report, "打印可达与用度报告");
+  std::string report_file;
+  cli.add_option("--report-file", report_file, "把可达与用度报告写进这个文件（如 build/pack_report.md）");
   CLI11_PARSE(cli, argc, argv);
   try {
     std::optional<xh::pack::ResourceFolders> folders;
@@ -26,6 +31,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("数据文件版本 %s\n", result.version.c_str());
+    if ((report || !report_file.empty()) && !folders)
+      std::fprintf(stderr, "可达与用度报告要读技能与 buff 的定义，请同时给出 --resources\n");
+    if (report && folders) std::printf("%s", result.reach.Markdown().c_str());
+    if (!report_file.empty() && folders) {
+      xh::WriteText(report_file, result.reach.Markdown());
+      std::printf("%s", result.reach.Summary().c_str());
+    }
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pack 失败：%s\n", e.what());

@@ -101,12 +101,13 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
   Result result;
   FaultList faults;
   std::string config_text;
+  std::optional<DataSet> read;
   try {
     config_text = Text(content, ConfigTable::kFile);
     const ConfigTable config = ConfigTable::Parse(config_text);
     for (size_t i = 1; i < config.Entries().size(); ++i)
       DataPath::Join(content, config.Entries()[i].second, ConfigTable::kFile, config.Entries()[i].first);
-    const DataSet set = DataSet::Read(content, config, false);
+    const DataSet& set = read.emplace(DataSet::Read(content, config, false));
     CheckDataSet(set, faults);
     CheckBattleTables(set, faults);
     CheckStoryFiles(content, set, config.Get("MapPath"), faults);
@@ -120,6 +121,9 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
   }
   result.faults = faults.faults();
   if (!result.faults.empty()) return result;
+  if (resources)
+    result.reach = Reach(content, *read, ConfigTable::Parse(config_text).Get("MapPath"),
+                         {resources->from / GlobalData::SkillPath, resources->from / GlobalData::BuffPath});
 
   result.version = ContentVersion(content);
   const std::vector<std::string> files = FilesBelow(content);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/startup/config_table.h"
+#include "pack/reach.h"
 
 namespace xh::pack {
 
@@ -17,6 +18,8 @@ struct Result {
   /// Each names its file and entry; when there is any, nothing was written.
   std::vector<DataFault> faults;
   std::string version;
+  /// What a new game reaches and what the world uses; made when there is no fault.
+  ReachReport reach;
 };
 
 /// The engine's resource folders (the skill and buff definitions) that ship in the clear beside the data folder: the
@@ -26,7 +29,8 @@ struct ResourceFolders {
 };
 
 /// Checks the content folder and, when it has no fault, writes the shipped folder, removing files that the
-/// content no longer has. With resource folders, their definitions are checked against the set and copied too.
+/// content no longer has. With resource folders, their definitions are checked against the set and copied too,
+/// and the result holds the reach report.
 Result Pack(const std::filesystem::path& content, const std::filesystem::path& shipped,
             const std::optional<ResourceFolders>& resources = std::nullopt);
 

@@ -20,6 +20,10 @@
 namespace xh {
 namespace {
 
+// The skills and kind that the bosses' scripted turns name by id.
+constexpr int kCallChicks = 71, kGuardMaster = 72, kDarkBolt = 76, kCallLimbs = 77;
+constexpr int kMonkeyKingJob = 14;
+
 FightManager& Fight() {
   if (!FightManager::Instance) throw std::runtime_error("战斗画面上没有战斗控制");
   return *FightManager::Instance;
@@ -236,7 +240,7 @@ void AI_Boxing_Dog::AutoSkill(Hero* hero) {
   const auto master = std::find_if(teammates.begin(), teammates.end(),
                                    [](Hero* t) { return t->HeroInfo->Job == "拳师" && AtHalfHp(t); });
   if (master != teammates.end()) {
-    Execute(std::make_shared<SimpleSkill>(72, 1, 0), hero, {*master}, nullptr);
+    Execute(std::make_shared<SimpleSkill>(kGuardMaster, 1, 0), hero, {*master}, nullptr);
     return;
   }
   UseSkillCheck(hero, enemys, teammates, ChooseSkill(hero, enemys, teammates));
@@ -248,7 +252,7 @@ void AI_CockKing::AutoSkill(Hero* hero) {
     UseSkillCheck(hero, enemys, teammates, ChooseSkill(hero, enemys, teammates));
     return;
   }
-  Execute(std::make_shared<SimpleSkill>(71, 1, 0), hero, teammates, nullptr);
+  Execute(std::make_shared<SimpleSkill>(kCallChicks, 1, 0), hero, teammates, nullptr);
 }
 
 AI_DarkMage::AI_DarkMage()
@@ -264,10 +268,10 @@ void AI_DarkMage::AutoSkill(Hero* hero) {
         std::any_of(teammates.begin(), teammates.end(), [&](Hero* t) { return t->HeroInfo->Job == name; });
     if (standing) continue;
     Fight().AddHeroInFighting(SummonRecord(*hero, name, entry[0], {entry.begin() + 1, entry.end()}), hero, 1);
-    Execute(std::make_shared<SimpleSkill>(77, 1, 0), hero, enemys, nullptr);
+    Execute(std::make_shared<SimpleSkill>(kCallLimbs, 1, 0), hero, enemys, nullptr);
     return;
   }
-  UseSkillCheck(hero, enemys, teammates, std::make_shared<SimpleSkill>(76, 1, 0));
+  UseSkillCheck(hero, enemys, teammates, std::make_shared<SimpleSkill>(kDarkBolt, 1, 0));
 }
 
 void AI_MonkeyKing_LL::AutoSkill(Hero* hero) {
@@ -280,7 +284,7 @@ void AI_MonkeyKing_LL::AutoSkill(Hero* hero) {
     const HeroInfo& was = *hero->HeroInfo;
     HeroInfoSimple spec;
     spec.Id = was.Id;
-    spec.JobId = 14;
+    spec.JobId = kMonkeyKingJob;
     spec.Level = was.Level;
     spec.Name = was.Name;
     spec.Position = was.Position;
@@ -305,7 +309,7 @@ void AI_World::AutoSkill(Hero* hero) {
   const int n = flag++;
   if (n == 9) {
     Announce(hero, "倒计时" + std::to_string(9 - n));
-    UseSkillCheck(hero, enemys, teammates, std::make_shared<SimpleSkill>(76, 1, 0));
+    UseSkillCheck(hero, enemys, teammates, std::make_shared<SimpleSkill>(kDarkBolt, 1, 0));
   } else if (n == 10) {
     Announce(hero, "叮~" + std::to_string(9 - n));
     hero->SetDie(true);
@@ -313,6 +317,30 @@ void AI_World::AutoSkill(Hero* hero) {
   } else {
     Announce(hero, "倒计时" + std::to_string(9 - n));
   }
+}
+
+BossPlay BossPlayOf(std::string_view job) {
+  BossPlay play;
+  const auto called = [&](const std::vector<std::pair<std::string, std::vector<int>>>& table, bool withSkill) {
+    for (const auto& [name, entry] : table) {
+      if (entry.empty()) continue;
+      play.kinds.push_back(entry[0]);
+      if (withSkill && entry.size() > 1) play.skills.push_back(entry[1]);
+    }
+  };
+  if (job == "鸡中霸王") {
+    play.skills = {kCallChicks};
+  } else if (job == "大黄") {
+    play.skills = {kGuardMaster};
+  } else if (job == "黑手") {
+    called(AI_BlackHand().kings, true);
+  } else if (job == "黑暗大法师") {
+    play.skills = {kDarkBolt, kCallLimbs};
+    called(AI_DarkMage().wedgets, false);
+  } else if (job == "猴王候补") {
+    play.kinds = {kMonkeyKingJob};
+  }
+  return play;
 }
 
 }  // namespace xh

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/skills/skill.h"
@@ -19,6 +20,13 @@ namespace xh {
 
 class Hero;
 struct BlankObj;
+
+/// What a boss's scripted turns bring into a battle beyond its kind's skill list: the skills it casts or hands out
+/// by id and the monster kinds it calls in or turns into; nothing for any other kind.
+struct BossPlay {
+  std::vector<int> skills, kinds;
+};
+BossPlay BossPlayOf(std::string_view job);
 
 class AIBase {
  public:

@@ -53,6 +53,8 @@ class ISkillEffect {
 const ISkillEffect* FindSkillEffect(std::string_view name);
 /// Adds or replaces an effect class under a name (the table's own classes, and tests).
 void RegisterSkillEffect(std::string name, std::unique_ptr<ISkillEffect> effect);
+/// Every class name of the table, in name order.
+std::vector<std::string> SkillEffectNames();
 
 /// The banner that shows an active skill's name while it plays.
 class SkillToast : public Component {

@@ -46,6 +46,12 @@ void RegisterSkillEffect(std::string name, std::unique_ptr<ISkillEffect> effect)
   Table()[std::move(name)] = std::move(effect);
 }
 
+std::vector<std::string> SkillEffectNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, effect] : Table()) names.push_back(name);
+  return names;
+}
+
 void ShowOver(Hero* hero, const HudMessage& message, std::string_view colour, TextHudType type) {
   hero->ShowTextHub(message, hero->ScreenPosition(), 3, Theme::Get(colour), type);
 }
