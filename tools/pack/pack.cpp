@@ -97,7 +97,7 @@ std::string ContentVersion(const fs::path& content) {
   return hash.Hex(16);
 }
 
-Result Pack(const fs::path& content, const fs::path& shipped, const std::optional<ResourceFolders>& resources) {
+Result Check(const fs::path& content, const std::optional<ResourceFolders>& resources) {
   Result result;
   FaultList faults;
   std::string config_text;
@@ -124,8 +124,13 @@ Result Pack(const fs::path& content, const fs::path& shipped, const std::optiona
   if (resources)
     result.reach = Reach(content, *read, ConfigTable::Parse(config_text).Get("MapPath"),
                          {resources->from / GlobalData::SkillPath, resources->from / GlobalData::BuffPath});
-
   result.version = ContentVersion(content);
+  return result;
+}
+
+Result Pack(const fs::path& content, const fs::path& shipped, const std::optional<ResourceFolders>& resources) {
+  Result result = Check(content, resources);
+  if (!result.faults.empty()) return result;
   const std::vector<std::string> files = FilesBelow(content);
   for (const std::string& file : files) {
     const std::string text = Text(content, file);

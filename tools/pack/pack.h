@@ -34,6 +34,9 @@ struct ResourceFolders {
 Result Pack(const std::filesystem::path& content, const std::filesystem::path& shipped,
             const std::optional<ResourceFolders>& resources = std::nullopt);
 
+/// The checks and the reach report of Pack, writing nothing; the version is set when there is no fault.
+Result Check(const std::filesystem::path& content, const std::optional<ResourceFolders>& resources);
+
 /// The version of a set: a hash of every file's path and text, Config.txt without its version line.
 std::string ContentVersion(const std::filesystem::path& content);
 

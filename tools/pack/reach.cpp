@@ -31,6 +31,8 @@ namespace {
 
 /// A scene that the world map tab shows no marker for, as it reads the entry.
 constexpr float kOffTheMap = -1;
+/// The story line whose key, once above 0, makes the home the player's (GlobalData::Home) and puts it on the map.
+constexpr std::string_view kHomeLine = "家";
 
 /// The finished world's figures; "about" allows a tenth either way.
 struct Figure {
@@ -107,9 +109,9 @@ using StoryKey = std::pair<int, std::string>;
 struct Use {
   std::string name;
   std::string where;
-  StoryKey story;     // the story that holds it, or
-  int scene = 0;      // the scene of the line that holds it
-  size_t line = 0;    // and the line's place in its file
+  StoryKey story;   // the story that holds it, or
+  int scene = 0;    // the scene of the line that holds it
+  size_t line = 0;  // and the line's place in its file
   bool inLine = false;
 };
 
@@ -214,8 +216,7 @@ class Walk {
     for (pugi::xml_node rule = line.first_child(); rule; rule = rule.next_sibling()) {
       if (std::string_view(rule.attribute("type").as_string()) != "SPOT") continue;
       const auto place = Place(rule.attribute("value").as_string());
-      if (!place || !points_.contains(place->first) || !points_.at(place->first).contains(place->second))
-        return false;
+      if (!place || !points_.contains(place->first) || !points_.at(place->first).contains(place->second)) return false;
     }
     return true;
   }
@@ -245,6 +246,7 @@ class Walk {
       if (c == "LOTTERY") lottery_ = true;
       if (c == "ITEM+")
         if (const auto id = ParseInt32(SplitValue(e.value, '_')[0])) gotItems_.insert(*id);
+      if (c == "KEY" && e.value == kHomeLine && e.ret > 0) Enter(GlobalData::HomeSceneId, 1);
       if (c == "MAP" && !e.value.empty())
         if (const auto place = Place(e.value)) Enter(place->first, place->second);
     }
@@ -252,9 +254,9 @@ class Walk {
 
   void Travel() {
     Enter(kStartScene, kStartPoint);
-    // The world map tab offers every scene with a marker, and the home once it is bought, at the first point.
+    // The world map tab offers every scene with a marker at its first point; the home shows once it is bought.
     for (const auto& [id, scene] : scenes_)
-      if (scene.onMap || id == GlobalData::HomeSceneId) Enter(id, 1);
+      if (scene.onMap && id != GlobalData::HomeSceneId) Enter(id, 1);
     size_t before = 0;
     do {
       before = reachedStories_.size() + PointCount();
@@ -529,8 +531,7 @@ class Walk {
           for (const StoryElement& e : ReadSteps(story)) {
             const std::string where = s.storyFile + "“" + name + "”";
             uses.push_back({e.storyElementType, where, {id, name}});
-            if (e.storyElementType == "JUDGE")
-              uses.push_back({"?" + SplitValue(e.value, '_')[0], where, {id, name}});
+            if (e.storyElementType == "JUDGE") uses.push_back({"?" + SplitValue(e.value, '_')[0], where, {id, name}});
           }
       if (s.lines) {
         size_t n = 0;
@@ -539,7 +540,11 @@ class Walk {
           for (pugi::xml_node rule = line.first_child(); rule; rule = rule.next_sibling())
             if (std::string_view(rule.attribute("type").as_string()) == "COND")
               uses.push_back({"?" + SplitValue(rule.attribute("value").as_string(), '_')[0],
-                              s.lineFile + "“" + key + "”", {}, id, n, true});
+                              s.lineFile + "“" + key + "”",
+                              {},
+                              id,
+                              n,
+                              true});
         }
       }
     }
@@ -575,7 +580,8 @@ class Walk {
       for (const auto& [id, c] : consumables_) try {
           for (const EffectEntry& e : EffectString::Parse(c->Effect).entries)
             if (e.key == EffectKey(k)) {
-              (gotItems_.contains(id) ? u.reached : u.unreached).push_back("物品 " + std::to_string(id) + " " + c->Name);
+              (gotItems_.contains(id) ? u.reached : u.unreached)
+                  .push_back("物品 " + std::to_string(id) + " " + c->Name);
               break;
             }
         } catch (const std::exception&) {
@@ -665,8 +671,7 @@ std::string Cell(std::string text) {
 }  // namespace
 
 bool ReachReport::IsUnreached(std::string_view kind, std::string_view id) const {
-  return std::ranges::any_of(unreached,
-                             [&](const auto& u) { return u.kind == kind && (u.id == id || u.name == id); });
+  return std::ranges::any_of(unreached, [&](const auto& u) { return u.kind == kind && (u.id == id || u.name == id); });
 }
 
 const Usage* ReachReport::Find(std::string_view kind, std::string_view name) const {
