@@ -39,7 +39,9 @@ constexpr const char* kLines = R"(<?xml version="1.0" encoding="utf-8"?>
 
 class ReachTest : public ::testing::Test {
  public:
-  ReachTest() {
+  ReachTest() { Fresh(); }
+  void Fresh() {
+    std::filesystem::remove_all(content);
     testing::CopyFixture(content, false);
     WriteText(content / "XmlFile/start.xml", kStories);
     WriteText(content / "XmlFile/start_pot.xml", kLines);
@@ -106,6 +108,37 @@ TEST_F(ReachTest, AScenePastTheWorldMapIsReachedOnlyThroughAStoryThatTakesThePla
   EXPECT_FALSE(r.IsUnreached("战斗点", "1"));
   EXPECT_FALSE(r.IsUnreached("战斗", "1"));
   EXPECT_TRUE(r.IsUnreached("地点", "1.1")) << "the gate links only onward";
+}
+
+TEST_F(ReachTest, ABossesTurnsAndTheBooksOnSaleBringWhatTheyName) {
+  const struct {
+    const char* what;
+    std::function<void(ReachTest&)> change;
+    const char *skill, *effect;
+  } cases[] = {
+      {"the hen king calls its chicks by a skill of its own",
+       [](ReachTest& t) { t.Change("Json/Job.json", "\"Name\": \"黄鼠狼\"", "\"Name\": \"鸡中霸王\""); }, "71",
+       nullptr},
+      {"a skill book for sale",
+       [](ReachTest& t) { t.Change("Json/Store.json", "\"Items\": [\n    54", "\"Items\": [10071, 54"); }, "71",
+       "skill"},
+      {"a sect's book for sale",
+       [](ReachTest& t) { t.Change("Json/Store.json", "\"Items\": [\n    54", "\"Items\": [20000, 54"); }, nullptr,
+       "fate"},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    c.change(*this);
+    const pack::ReachReport r = Report();
+    if (c.skill) {
+      EXPECT_FALSE(r.IsUnreached("技能", c.skill)) << c.what;
+    }
+    if (c.effect) {
+      const pack::Usage* u = r.Find("物品效果", c.effect);
+      ASSERT_NE(u, nullptr) << c.effect;
+      EXPECT_FALSE(u->reached.empty()) << c.what;
+    }
+  }
 }
 
 }  // namespace
