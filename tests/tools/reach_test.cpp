@@ -9,8 +9,8 @@ namespace {
 
 using testing::Replaced;
 
-// The small world of the tests, with a ferryman at the start whose one action opens store 1, and a story nothing
-// leads to that opens store 2 and starts battle 2.
+// The small world of the tests, with a ferryman at the start whose one action opens store 1, and a story that
+// opens store 2 and starts battle 2, which only a line waits for, on a key that nothing sets.
 constexpr const char* kStories = R"(<?xml version="1.0" encoding="utf-8"?>
 <root>
   <story name="问路">
@@ -33,6 +33,11 @@ constexpr const char* kLines = R"(<?xml version="1.0" encoding="utf-8"?>
         <act type="问路" value="问路"/>
       </acts>
     </e>
+  </line>
+  <line name="码头" value="回家">
+    <e type="SPOT" value="渡口_码头"/>
+    <e type="COND" value="key_家_1"/>
+    <e type="STORY" value="废稿"/>
   </line>
 </root>
 )";
@@ -110,21 +115,27 @@ TEST_F(ReachTest, AScenePastTheWorldMapIsReachedOnlyThroughAStoryThatTakesThePla
   EXPECT_TRUE(r.IsUnreached("地点", "1.1")) << "the gate links only onward";
 }
 
-TEST_F(ReachTest, ABossesTurnsAndTheBooksOnSaleBringWhatTheyName) {
+TEST_F(ReachTest, ABossesTurnsBooksOnSaleAndKeysSetBringWhatTheyName) {
   const struct {
     const char* what;
     std::function<void(ReachTest&)> change;
-    const char *skill, *effect;
+    const char *skill, *effect, *story;
   } cases[] = {
       {"the hen king calls its chicks by a skill of its own",
-       [](ReachTest& t) { t.Change("Json/Job.json", "\"Name\": \"黄鼠狼\"", "\"Name\": \"鸡中霸王\""); }, "71",
+       [](ReachTest& t) { t.Change("Json/Job.json", "\"Name\": \"黄鼠狼\"", "\"Name\": \"鸡中霸王\""); }, "71", nullptr,
        nullptr},
       {"a skill book for sale",
        [](ReachTest& t) { t.Change("Json/Store.json", "\"Items\": [\n    54", "\"Items\": [10071, 54"); }, "71",
-       "skill"},
+       "skill", nullptr},
       {"a sect's book for sale",
        [](ReachTest& t) { t.Change("Json/Store.json", "\"Items\": [\n    54", "\"Items\": [20000, 54"); }, nullptr,
-       "fate"},
+       "fate", nullptr},
+      {"a key that a reached story sets opens the line that waits for it",
+       [](ReachTest& t) {
+         t.Change("XmlFile/start.xml", R"(<result type="TRADE" ret="1"/>)",
+                  R"(<result type="TRADE" ret="1"/><result type="KEY" ret="1" value="家"/>)");
+       },
+       nullptr, nullptr, "废稿"},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -137,6 +148,9 @@ TEST_F(ReachTest, ABossesTurnsAndTheBooksOnSaleBringWhatTheyName) {
       const pack::Usage* u = r.Find("物品效果", c.effect);
       ASSERT_NE(u, nullptr) << c.effect;
       EXPECT_FALSE(u->reached.empty()) << c.what;
+    }
+    if (c.story) {
+      EXPECT_FALSE(r.IsUnreached("故事", c.story)) << c.what;
     }
   }
 }

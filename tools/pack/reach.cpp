@@ -211,12 +211,21 @@ class Walk {
     if (reachedStories_.insert({scene, name}).second) pending_.push_back({scene, name});
   }
 
-  /// Whether every SPOT of a line stands on a reached point.
+  /// Whether every SPOT of a line stands on a reached point and every key it tests can take the value tested:
+  /// the new game's, or one that a reached KEY step sets. The other conditions are taken to come true.
   bool LineOpen(const pugi::xml_node& line) const {
     for (pugi::xml_node rule = line.first_child(); rule; rule = rule.next_sibling()) {
-      if (std::string_view(rule.attribute("type").as_string()) != "SPOT") continue;
-      const auto place = Place(rule.attribute("value").as_string());
-      if (!place || !points_.contains(place->first) || !points_.at(place->first).contains(place->second)) return false;
+      const std::string_view type = rule.attribute("type").as_string();
+      const std::string value = rule.attribute("value").as_string();
+      if (type == "SPOT") {
+        const auto place = Place(value);
+        if (!place || !PointReached(place->first, place->second)) return false;
+      } else if (type == "COND") {
+        const auto parts = SplitValue(value, '_');
+        if (parts.size() != 3 || parts[0] != "key") continue;
+        const auto n = ParseInt32(parts[2]);
+        if (!n || !keys_.contains({parts[1], *n})) return false;
+      }
     }
     return true;
   }
@@ -246,6 +255,7 @@ class Walk {
       if (c == "LOTTERY") lottery_ = true;
       if (c == "ITEM+")
         if (const auto id = ParseInt32(SplitValue(e.value, '_')[0])) gotItems_.insert(*id);
+      if (c == "KEY") keys_.insert({e.value, e.ret});
       if (c == "KEY" && e.value == kHomeLine && e.ret > 0) Enter(GlobalData::HomeSceneId, 1);
       if (c == "MAP" && !e.value.empty())
         if (const auto place = Place(e.value)) Enter(place->first, place->second);
@@ -253,13 +263,16 @@ class Walk {
   }
 
   void Travel() {
+    if (set_.Data)
+      for (const auto& k : set_.Data->storyLineKeys)
+        if (k) keys_.insert({k->StoryLine, k->Key});
     Enter(kStartScene, kStartPoint);
     // The world map tab offers every scene with a marker at its first point; the home shows once it is bought.
     for (const auto& [id, scene] : scenes_)
       if (scene.onMap && id != GlobalData::HomeSceneId) Enter(id, 1);
     size_t before = 0;
     do {
-      before = reachedStories_.size() + PointCount();
+      before = reachedStories_.size() + PointCount() + keys_.size();
       for (int scene : std::set<int>(reachedScenes_)) {
         const SceneFiles& f = scenes_.at(scene);
         if (!f.lines) continue;
@@ -274,7 +287,7 @@ class Walk {
         const pugi::xml_node story = f.stories->entries.Find(next.second);
         if (story) Steps(next.first, story);
       }
-    } while (reachedStories_.size() + PointCount() != before);
+    } while (reachedStories_.size() + PointCount() + keys_.size() != before);
   }
 
   size_t PointCount() const {
@@ -649,6 +662,7 @@ class Walk {
   std::map<int, std::set<int>> points_;
   std::set<StoryKey> reachedStories_;
   std::deque<StoryKey> pending_;
+  std::set<std::pair<std::string, int>> keys_;  // story-line keys and the values they can take
   std::set<int> stores_, battles_, spots_, gotItems_, gotSkills_;
   bool lottery_ = false;
 };
