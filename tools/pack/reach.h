@@ -1,10 +1,10 @@
-// The packer's reach report: what a new game can come to, and what the world uses of what the engine can do.
-// From the start point it follows the world map's markers, the links between points, the MAP steps, the story
-// lines of the points reached with their roles' actions, the stories that steps load, the stores that TRADE
-// opens, the battles of BATTLE steps and of battle spots, and the items and skills that all of these hand out;
-// then it lists every scene, point, story, store, battle, battle spot, skill and item left out, and, for each
-// story command, condition, item effect key, skill effect class and buff class, where it is used. It also sets
-// the counts of the world beside the figures that the finished world is meant to have.
+// The packer's reach report: what a new game can come to, and what the world uses of what the engine can do. From
+// the start point it follows the world map's markers, the links between points, the MAP steps, the story lines of
+// the points reached (on keys that can hold the value tested) with their roles' actions, the stories that steps
+// load, the stores that TRADE opens, the battles of BATTLE steps and of battle spots, and the items and skills that
+// all of these hand out; then it lists every scene, point, story, store, battle, battle spot, skill and item left
+// out, and, for each story command, condition, item effect key, skill effect class and buff class, where it is used.
+// It also sets the counts of the world beside the figures that the finished world is meant to have.
 #pragma once
 
 #include <filesystem>
