@@ -103,6 +103,7 @@ class Spot:
     scene: int
     point: int
     level: int
+    refresh: int
     boss: str = ""  # the boss kind that the battle holds, if any
 
 
@@ -112,6 +113,7 @@ class World:
     heroes: dict
     items: dict  # id → the item's record, with its bag list's name under "_list"
     scenes: dict  # id → the scene's name and its points {id: (name, links)}
+    regions: dict  # scene id → the name of the region whose map shows it
 
 
 def load_world(json_dir):
@@ -128,7 +130,7 @@ def load_world(json_dir):
         enemies = battles.get(s["BattleId"], [])
         boss = next((k for k in BOSS_KINDS if k in enemies), "")
         spots.append(Spot(s["SceneBattleId"], s["Name"], s["BattleId"], s["SceneId"], s["ScenePotId"],
-                          chinese_number(found.group(1)), boss))
+                          chinese_number(found.group(1)), max(0, s["RefreshTime"]), boss))
     heroes = {h["Id"]: h for h in read("hero_info.json")["HeroinfoList"]}
     items = {}
     for list_name, records in read("knapsack.json").items():
@@ -140,7 +142,8 @@ def load_world(json_dir):
             m = json.load(f)
         scenes[m["Id"]] = (m["Name"], {p["Id"]: (p["Name"], [l["LinkId"] for l in p["ScenePotLinks"]])
                                        for p in m["ScenePots"]})
-    return World(spots, heroes, items, scenes)
+    regions = {scene["Id"]: m["Name"] for m in read("main_map.json")["Maps"] for scene in m["Scenes"]}
+    return World(spots, heroes, items, scenes, regions)
 
 
 # --- the commands of one run ---------------------------------------------------------------------------------------
@@ -169,7 +172,8 @@ def walk(world, scene, point, here=None):
         cmds = []
     else:
         cmds = ["tap OtherPanel.SceneBtn"] if here else ["tap MainCtrl.ShowPanel(4)"]
-        cmds += [f'tap "{name}"', "tap Main_MapEnterPanel.EnterBtn", f'until "{points[1][0]}" 5']
+        cmds += [f'tap "{world.regions[scene]}"', f'tap "{name}"', "tap Main_MapEnterPanel.EnterBtn",
+                 f'until "{points[1][0]}" 5']
     return cmds + [f'tap "{points[p][0]}"' for p in reversed(path)]
 
 
@@ -271,7 +275,7 @@ def battle_run(playtest, seed, commands):
 
 # --- the ages row: levelling up alone by fighting ------------------------------------------------------------------
 
-def ages_run(playtest, world, seed, max_fights):
+def ages_run(playtest, world, seed, max_fights, members):
     """Fights the hardest spot at or below the character's level, reads its level books, and goes on until it has
     the last band's level, loses, or the fights run out. One process, command by command."""
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
@@ -285,12 +289,49 @@ def ages_run(playtest, world, seed, max_fights):
         if not line:
             raise RuntimeError(f"playtest ended at `{cmd}`")
         answer = json.loads(line)
+        if os.environ.get("BALANCE_TRACE"):
+            print(cmd[:80], "→", line.rstrip() if cmd == "see" else line[:400].rstrip(), file=sys.stderr)
         if not answer.get("ok"):
             raise RuntimeError(f"`{cmd[:60]}`: {answer.get('error', '?')}")
         return answer
 
     def state():
         return ask("state")
+
+    def tap_entry(name):
+        """Taps the entry of the point's list with that name, which a point of the scene may share."""
+        for k in range(20):
+            if ask(f"read ObjectsPanel.Box[{k}]").get("text") == name:
+                ask(f"tap ObjectsPanel.Box[{k}]")
+                return
+        raise RuntimeError(f"no entry {name} in the list")
+
+    def settle():
+        """Hears out what the month brought (visitors, stories, a spar) until the scene can be left or the map is
+        up: offers are turned down, a spar that comes anyway is fought, and of other choices the last is taken.
+        Tells whether the player stands in a scene."""
+        for _ in range(40):
+            seen = ask("see")
+            controls = seen.get("controls", [])
+            if "OtherPanel.SceneBtn" in controls:
+                return True
+            if "MainCtrl.ShowPanel(4)" in controls and seen.get("screens", [])[-1:] == ["Main"]:
+                return False
+            if "Fight" in seen.get("screens", []):
+                ask("fight")
+                ask("until FightManager.OnClick_overPanel 5")
+                ask("tap FightManager.OnClick_overPanel")
+            elif '"拒绝"' in controls:
+                ask('tap "拒绝"')
+            elif "NpcInteractionPanel.btn" in controls or "StoryPanel.btn" in controls:
+                ask("read-story any")
+            elif "BattleObjectsPanel.CloseWin" in controls:
+                ask("tap BattleObjectsPanel.CloseWin")
+            elif controls:
+                ask(f"tap {controls[-1]}")
+            else:
+                ask("wait 1")
+        raise RuntimeError("the scene could not be left after a month: " + ", ".join(controls)[:200])
 
     def me(s):
         hero = next(h for h in s["HeroinfoList"] if h["Id"] == 1)
@@ -305,22 +346,50 @@ def ages_run(playtest, world, seed, max_fights):
     ordinary = [s for s in world.spots if not s.boss]
     reached = {"life": 0}
     try:
-        for cmd in QUICK_START:
+        for cmd in QUICK_START + team_setup(world, 1, members):
             ask(cmd)
         s = state()
         start = months_of(s["Data"]["DataTime"])
         reached["life"] = me(s)[1]["MaxAge"]
+        here = None  # on the main screen
+        fought = {}  # spot id → the month it was last fought
         for _ in range(max_fights):
             hero, person = me(s)
-            level = hero["Level"]
+            level, now = hero["Level"], months_of(s["Data"]["DataTime"])
             for band in bands:
                 if band <= level and band not in reached:
-                    reached[band] = (person["Age"], months_of(s["Data"]["DataTime"]) - start)
+                    reached[band] = (person["Age"], now - start)
             if level >= bands[-1]:
                 break
-            spot = max((x for x in ordinary if x.level <= level), key=lambda x: (x.level, x.id))
-            for cmd in challenge(world, spot):
-                answer = ask(cmd)
+            ready = [x for x in ordinary if x.level <= level and now - fought.get(x.id, -99) >= x.refresh]
+            if not ready:
+                # Nothing to fight this month: the rest of it is waited out, as the 下个月 button does.
+                ask("tap OtherPanel.NextMouth")
+                if not settle():
+                    here = None
+                s = state()
+                continue
+            spot = max(ready, key=lambda x: (x.level, x.id))
+            # Walking spends action points, and a month may turn on the way and bring its visitors: then the way
+            # is taken again from where the player stands.
+            for attempt in range(3):
+                cmds = challenge(world, spot, here)
+                try:
+                    # The last three: the spot's entry, the challenge, the battle.
+                    for cmd in cmds[:-3]:
+                        ask(cmd)
+                    tap_entry(spot.name)
+                    ask(cmds[-2])
+                    break
+                except RuntimeError:
+                    if attempt == 2:
+                        raise
+                    in_scene = settle()
+                    where = state()["Data"]
+                    here = (where["sceneId"], where["scenePotId"]) if in_scene else None
+            answer = ask("fight")
+            here = (spot.scene, spot.point)
+            fought[spot.id] = months_of(state()["Data"]["DataTime"])
             if not answer.get("won"):
                 return reached, f"lost at {spot.name} at level {level}"
             ask("until FightManager.OnClick_overPanel 5")
@@ -335,18 +404,24 @@ def ages_run(playtest, world, seed, max_fights):
             while new_level < MAX_LEVEL and used + new_level <= books:
                 used += new_level
                 new_level += 1
-            if new_level != hero["Level"]:
-                ask(f"set-state HeroinfoList[Id=1].Level {new_level}")
-                rest = [c for c in hero["ItemArray"]["consumables"] if c["Id"] != LEVEL_BOOK or c["Num"] > used]
-                for c in rest:
-                    if c["Id"] == LEVEL_BOOK:
-                        c["Num"] -= used
-                ask(f"set-state HeroinfoList[Id=1].ItemArray.consumables {compact(rest)}")
-            # A spot that was just fought comes back after its refresh time: the rest of the month is waited out.
-            ask("months 1")
-            ask("until MainCtrl.ShowPanel(4) 10")
+            # The team is made anew for the level, with its food restocked and the books left over.
+            for cmd in team_setup(world, new_level, members):
+                ask(cmd)
+            food = [c for c in world.heroes[1]["ItemArray"]["consumables"] if c["Id"] != LEVEL_BOOK]
+            left = [dict(world.items[LEVEL_BOOK], Num=books - used)] if books > used else []
+            for c in left:
+                c.pop("_list", None)
+            ask(f"set-state HeroinfoList[Id=1].ItemArray.consumables {compact(food + left)}")
+            if not settle():
+                here = None
             s = state()
+        else:
+            return reached, f"still at level {me(s)[0]['Level']} after {max_fights} rounds"
     except (RuntimeError, StopIteration, ValueError) as e:
+        try:
+            ask("see")
+        except RuntimeError:
+            pass
         return reached, str(e)
     finally:
         proc.stdin.close()
@@ -419,7 +494,8 @@ def main():
             if not spot.boss:
                 turn_jobs.append((spot, submit(lambda seed, s=spot: QUICK_START + team_setup(world, s.level, args.members)
                                                + [f"battle {s.battle}", "fight"])))
-    ages = [pool.submit(ages_run, args.playtest, world, seed, args.max_fights) for seed in seeds] if wanted("ages") \
+    ages = [pool.submit(ages_run, args.playtest, world, seed, args.max_fights,
+                        args.members) for seed in seeds] if wanted("ages") \
         else []
 
     team = f"the player character and {args.members} members" if args.members else "the player character alone"
@@ -482,8 +558,8 @@ def main():
         measured = "; ".join(parts) + (f" — stopped: {'; '.join(stops)[:300]}" if stops else "")
         top = [r[bands[-1]][0] for r, _ in results if bands[-1] in r]
         life = max(r["life"] for r, _ in results)
-        line("levels reached in one life", "quick start alone, fighting the hardest spot at its level, reading "
-             "its level books, a month between fights", measured, f"level {bands[-1]} before age {life}",
+        line("levels reached in one life", "team from level 1, fighting the hardest spot at its level that is "
+             "ready, levelled by the books it wins", measured, f"level {bands[-1]} before age {life}",
              len(top) == len(results) and max(top) < life)
     pool.shutdown()
     # A row that does not hold is a finding; a run that could not be measured is a fault of the tool or the game.
