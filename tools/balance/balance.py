@@ -10,14 +10,18 @@ Rows:
   first-created  a character made on the creation form (the race changes with the seed) does the same
   boss-NAME      a boss battle with a team at the boss's stated level, and the same team ten levels lower
   turns          the player's turns of every battle spot that is no boss's, with a team at the spot's level
-  ages           the quick start's character alone levels up by fighting spots it can beat; the age and the months
-                 spent when it first reaches each band's level
+  ages           a team from level 1 walks to the hardest spot at its level whose refresh time has passed, fights
+                 it and reads the level books it won, month after month (下个月 when no spot is ready); the age and
+                 the months spent when it first reaches each spot's level, against the character's lifespan
 
-The team of the boss and turns rows: the quick start's character and --members people of the ready-made ones
-(陆青锋, 石大壮, 白芷, 胡九娘, 柳如烟 in that order), all set to the level by set-state. Each wears the four pieces
-of the gear run and the weapon of its fate's liked kind whose quality fits the level (quality = level / 10, at most
-4), plain pieces without rolled extras, and knows the first 1 + level / 10 skills of its fate's study list. The bag
-keeps the quick start's food. A battle is started with `battle ID` over the main screen and played by `fight`.
+A team: the quick start's character and --members people of the ready-made ones (陆青锋, 石大壮, 白芷, 胡九娘,
+柳如烟 in that order), all set to the level by set-state. Each wears the four pieces of the gear run and the weapon
+of its sect's liked kind whose quality fits the level (quality = level / 10, at most 4), plain pieces without rolled
+extras, and knows the first 1 + level / 10 skills of its sect's study list. The bag keeps the quick start's food
+(restocked after each fight of the ages row). The boss and turns rows start a battle with `battle ID` over the main
+screen and play it by `fight`; the first and ages rows walk to the spot and challenge it by taps. In the ages row the
+books are read by set-state (each level costs as many books as it is high, as the book itself does), and the
+members follow the character's level; visitors' offers are turned down and a spar that comes anyway is fought.
 """
 
 import argparse
@@ -290,7 +294,7 @@ def ages_run(playtest, world, seed, max_fights, members):
             raise RuntimeError(f"playtest ended at `{cmd}`")
         answer = json.loads(line)
         if os.environ.get("BALANCE_TRACE"):
-            print(cmd[:80], "→", line.rstrip() if cmd == "see" else line[:400].rstrip(), file=sys.stderr)
+            print(cmd[:80], "→", line.rstrip() if cmd == "see" or os.environ["BALANCE_TRACE"] == "full" else line[:400].rstrip(), file=sys.stderr)
         if not answer.get("ok"):
             raise RuntimeError(f"`{cmd[:60]}`: {answer.get('error', '?')}")
         return answer
@@ -299,12 +303,20 @@ def ages_run(playtest, world, seed, max_fights, members):
         return ask("state")
 
     def tap_entry(name):
-        """Taps the entry of the point's list with that name, which a point of the scene may share."""
+        """Taps the battle spot's entry of the point's list: a point or a story role may have the same name."""
         for k in range(20):
-            if ask(f"read ObjectsPanel.Box[{k}]").get("text") == name:
+            try:
+                text = ask(f"read ObjectsPanel.Box[{k}]").get("text")
+            except RuntimeError:
+                break  # the end of the list
+            if text == name:
                 ask(f"tap ObjectsPanel.Box[{k}]")
-                return
-        raise RuntimeError(f"no entry {name} in the list")
+                try:
+                    ask('read "挑战"')
+                    return
+                except RuntimeError:
+                    pass
+        raise RuntimeError(f"no battle spot {name} in the list")
 
     def settle():
         """Hears out what the month brought (visitors, stories, a spar) until the scene can be left or the map is
@@ -342,7 +354,7 @@ def ages_run(playtest, world, seed, max_fights, members):
         year, month = (int(x) for x in str(date).split(":"))
         return (year - 1) * 12 + month - 1
 
-    bands = sorted({s.level for s in world.spots if not s.boss})
+    bands = sorted({s.level for s in world.spots})
     ordinary = [s for s in world.spots if not s.boss]
     reached = {"life": 0}
     try:
@@ -451,7 +463,7 @@ def main():
     parser.add_argument("--only", action="append", default=[],
                         help="rows whose key contains this (first, first-quick, boss, boss-猴王, turns, ages); "
                              "may be given more than once")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="playtest processes at once")
+    parser.add_argument("--jobs", type=int, default=8, help="playtest processes at once")
     parser.add_argument("--members", type=int, default=3, help="people beside the player character in a team")
     parser.add_argument("--playtest", type=Path, default=ROOT / "build" / "playtest")
     parser.add_argument("--content", type=Path, default=ROOT / "content" / "data" / "Json")
@@ -530,23 +542,23 @@ def main():
             broken += [f"{spot.name}: {r.error}" for r in runs if r.error]
             turns += [r.turns for r in good]
             losses += [spot.name] * sum(not r.won for r in good)
-            median = statistics.median([r.turns for r in good]) if good else 0
-            if good and not 3 <= median <= 12:
-                outside.append(f"{spot.name} (level {spot.level}) {median:g}")
+            spread = [r.turns for r in good]
+            if spread and not 3 <= min(spread) <= max(spread) <= 12:
+                outside.append(f"{spot.name} (level {spot.level}) {min(spread)}–{max(spread)}")
         measured = (f"median {statistics.median(turns):g}, range {min(turns)} to {max(turns)} over {len(turns)} "
                     f"battles of {len(turn_jobs)} spots" if turns else "none")
         if outside:
-            measured += "; spots with a median outside: " + ", ".join(outside)
+            measured += "; spots with battles outside: " + ", ".join(outside)
         if losses:
             measured += f"; lost {len(losses)}: " + ", ".join(sorted(set(losses)))
         BROKEN.extend(broken)
         if broken:
             measured += f"; {len(broken)} failed: " + "; ".join(sorted(set(broken)))[:300]
         line("player turns per ordinary battle", "team at each spot's level", measured, "3 to 12",
-             bool(turns) and 3 <= statistics.median(turns) <= 12 and not outside)
+             bool(turns) and not outside)
     if ages:
         results = [f.result() for f in ages]
-        bands = sorted({s.level for s in world.spots if not s.boss})
+        bands = sorted({s.level for s in world.spots})
         parts = []
         for band in bands:
             got = [r[band] for r, _ in results if band in r]
@@ -558,7 +570,7 @@ def main():
         measured = "; ".join(parts) + (f" — stopped: {'; '.join(stops)[:300]}" if stops else "")
         top = [r[bands[-1]][0] for r, _ in results if bands[-1] in r]
         life = max(r["life"] for r, _ in results)
-        line("levels reached in one life", "team from level 1, fighting the hardest spot at its level that is "
+        line("levels reached in one life", "team from level 1, fighting the hardest ordinary spot at its level that is "
              "ready, levelled by the books it wins", measured, f"level {bands[-1]} before age {life}",
              len(top) == len(results) and max(top) < life)
     pool.shutdown()
