@@ -64,6 +64,39 @@ TEST_F(FrameTest, TheMainScreenOpensOnTheMapAndTabsSwitchUnlessAPanelHoldsThePla
   EXPECT_TRUE(TabShown(PanelKind::Setting)) << "the new screen's switcher took the place of the old one";
 }
 
+// On a screen wider than the layout each tab keeps its views centred over the scene's, with the bottom bar lined up
+// beneath them, so that nothing of the scene's panels shows beside an open tab.
+TEST_F(FrameTest, OnAWideScreenTheTabsStandCentredOverTheScenesPanels) {
+  backend.size = {2400, 1080};
+  InputEvent resized;
+  resized.type = InputEvent::Type::Resized;
+  engine->Inject(resized);
+  Open("w1");
+  const struct {
+    const char *button, *first, *last;  // the tab button, and the tab's leftmost and rightmost views
+  } tabs[] = {{"RoleTabBtn", "HeroListView", "TabView"},
+              {"BagTabBtn", "BagView", "BagView"},
+              {"NoteTabBtn", "NoteView", "NoteView"},
+              {"TeamTabBtn", "TeamListView", "TeamGridView"},
+              {"SettingTabBtn", "SettingView", "SettingView"}};
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.button);
+    Tap(tab.button);
+    engine->Arrange();
+    const float width = engine->ScreenSize().x;
+    ASSERT_FLOAT_EQ(width, 2400);
+    const Rect first = engine->Find(tab.first)->WorldRect(), last = engine->Find(tab.last)->WorldRect();
+    const float left = first.x, right = last.x + last.w;
+    EXPECT_NEAR(left, width - right, 4) << "centred";
+    EXPECT_NEAR(engine->Find("TabBar")->WorldRect().x, left, 1) << "the bar lines up with the views";
+    for (const char* scene_part : {"ObjectList", "ObjectDetail", "MessageLog"}) {
+      const Rect r = engine->Find(scene_part)->WorldRect();
+      EXPECT_GE(r.x, left - 1) << scene_part;
+      EXPECT_LE(r.x + r.w, right + 1) << scene_part;
+    }
+  }
+}
+
 TEST_F(FrameTest, TheLogPutsTheNewestLineFirstAndOutlivesTheScreen) {
   Open("w1");
   MessagePanel::Add("a");

@@ -221,6 +221,9 @@ TEST_F(TeamTest, TheCardShowsAHerosAttributesAndItsDetailsOpenTheRoleTab) {
   EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Roel);
   EXPECT_EQ(GlobalData::ClickedHeroInfo, player);
   EXPECT_FALSE(Shown("HeroCardView"));
+  // The role tab opens on the hero's summary, which is modal: the bottom bar waits until it is closed.
+  ASSERT_TRUE(Shown("SummaryView"));
+  Tap("SummaryClose");
 
   Tap("TeamTabBtn");
   Tap("TeamEdit");

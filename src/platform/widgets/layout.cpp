@@ -630,8 +630,11 @@ Element Builder::MakeWidgets(Object& o, Attrs& a, const std::string& text) {
     if (!knob && !s->interactable()) hit->raycast_target = false;
     e.graphic = track_img;
   } else if (tag == "scrollbar") {
+    // The track is a groove darker than the panel it sits on, so that the handle's reach shows.
     auto* track = Add<Image>(o);
-    track->color = ThemeColor("panel", 0x1a202a);
+    track->color = ThemeColor("field", 0x10141b);
+    track->edge = ThemeColor("button_edge", 0x566173);
+    track->edge_width = 2;
     auto* bar = Add<ScrollBar>(o);
     bar->vertical = a.Bool("vertical", true);
     Object* handle = AddPart(o, "Handle", StretchPlacement());

@@ -47,6 +47,23 @@ TEST_F(BagTest, TheTabsListTheirKindsInBagOrderWithCountsAndTheWornMarker) {
   EXPECT_FALSE(cells.Child(0)->GetComponent<Main_ItemBtn>()->Num->object().shown()) << "a count of 1 is not shown";
 }
 
+// The popup and the sale confirmation wait for an answer: the bottom bar beneath them takes no tap meanwhile.
+TEST_F(BagTest, TheBagsDialogsHoldTheBottomBarUntilTheyClose) {
+  Add(1, 2);
+  OpenBag(&Bag_::ConsumableBtn);
+  TapEntry("芝麻烧饼");
+  const std::string date = GlobalData::Data.DataTime;
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "popup" : "sale confirmation");
+    Tap("NextMonthBtn");
+    Tap("RoleTabBtn");
+    EXPECT_EQ(GlobalData::Data.DataTime, date);
+    EXPECT_EQ(GlobalData::CurrPanel, PanelKind::Knapsack);
+    TapObject(Popup().SellBtn->object());
+    ASSERT_TRUE(Bag().ForSellPanl->shown());
+  }
+}
+
 TEST_F(BagTest, ASalePaysTheCountTimesThePriceAndAShortCountSellsNothing) {
   struct Case {
     const char* what;
