@@ -18,21 +18,18 @@
 #include "platform/scene/engine.h"
 #include "story/people/npc_object_panel.h"
 #include "story/people/people_ports.h"
+#include "story/people/person_words.h"
 #include "story/scene/scene_pos_manager.h"
 #include "world/life/life_record.h"
 #include "world/sim/condition.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 namespace {
 
 using ES = EnvironmentSetting;
 constexpr int kFlagCount = 7;
-
-std::shared_ptr<NpcInfo> PlayerCharacter() {
-  if (GlobalData::Data.Heros.empty()) return nullptr;
-  return NpcInfoListMg::GetNpcInfo(GlobalData::Data.Heros[0]);
-}
 
 /// The pair's record; a pair that never met gets a neutral one.
 NpcRelative& Pair(const NpcInfo& a, const NpcInfo& b) { return *NpcRelativeNet::GetNpcRelative(a.Id, b.Id); }
@@ -144,8 +141,6 @@ bool Liked(const Item& item) {
          std::ranges::find(ES::NpcItemsForLike, item.Id) != ES::NpcItemsForLike.end();
 }
 
-bool InTeam(int id) { return std::ranges::find(GlobalData::Data.Heros, id) != GlobalData::Data.Heros.end(); }
-
 /// The people a dealing needs: the player character and the person shown, both with hero records. Null members
 /// mean that the dealing cannot take place (no person shown, or the player character is the person).
 struct Parties {
@@ -155,7 +150,7 @@ struct Parties {
 };
 
 Parties PartiesOf(const std::shared_ptr<NpcInfo>& person) {
-  Parties p{PlayerCharacter(), person, nullptr, nullptr};
+  Parties p{GlobalData::GetMasterNpc(), person, nullptr, nullptr};
   if (p.player) p.playerHero = HeroInfoListMg::GetHeroInfo(p.player->Id);
   if (p.person) p.personHero = HeroInfoListMg::GetHeroInfo(p.person->Id);
   return p;
@@ -375,9 +370,9 @@ void NpcObjectPanel::OnClick_marry() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  if (person->Age < ES::Intimacy_minAge) return StartDialog("年幼");
+  if (!Adult(*person)) return StartDialog("年幼");
   if (person->Die) return StartDialog("死亡");
-  if (p.player->Age < ES::Intimacy_minAge) return Answer(*this, person, "拒绝结婚");
+  if (!Adult(*p.player)) return Answer(*this, person, "拒绝结婚");
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::couple) return StartDialog("已结婚");
   // Any living spouse refuses the match, not only the first one on record; the widowed are free.
@@ -399,8 +394,8 @@ void NpcObjectPanel::OnClick_PPP() {
   if (!p) return;
   const auto person = p.person;
   if (person->Die) return StartDialog("死亡");
-  if (person->Age < ES::PPP_minAge) return StartDialog("年幼");
-  if (p.player->Age < ES::PPP_minAge) return Answer(*this, person, "拒绝切磋");
+  if (!Adult(*person)) return StartDialog("年幼");
+  if (!Adult(*p.player)) return Answer(*this, person, "拒绝切磋");
   if (!CanInteractionOrNot(*person, NpcInteractionType::PPP)) return Answer(*this, person, "拒绝切磋");
   SetInteractionNote(*person, NpcInteractionType::PPP);
   // Only the player character's own spouse, and never while the woman of the two is expecting.
@@ -420,7 +415,7 @@ void NpcObjectPanel::OnClick_Play() {
   if (static_cast<int>(GlobalData::Data.Heros.size()) >= GlobalData::GetMaxHeroNum())
     return Toast("已达到最大入队人数！", "red", TextHudType::fly);
   if (p.playerHero->Level < p.personHero->Level) return Toast("等级低于对方", "red", TextHudType::fly);
-  if (Pair(*p.player, *person).relatValue < ES::TeamNeedValue || InTeam(person->Id))
+  if (Pair(*p.player, *person).relatValue < ES::TeamNeedValue || sim::InTeam(person->Id))
     return Answer(*this, person, "拒绝入队");
   StartDialog("同意入队");
   p.personHero->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();

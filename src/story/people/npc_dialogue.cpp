@@ -14,8 +14,10 @@
 #include "core/scene_jump.h"
 #include "platform/scene/engine.h"
 #include "story/people/npc_object_panel.h"
+#include "story/people/person_words.h"
 #include "story/scene/scene_pos_manager.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
@@ -23,8 +25,7 @@ namespace {
 
 /// The player character among the living; the dialogue has no meaning without one.
 NpcInfo& Player() {
-  const auto& team = GlobalData::Data.Heros;
-  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo(team.front());
+  const auto player = GlobalData::GetMasterNpc();
   if (!player) throw std::runtime_error("队伍里没有活着的主角，对话无人可说");
   return *player;
 }
@@ -32,11 +33,6 @@ NpcInfo& Player() {
 NpcManager& Sim() {
   if (!NpcManager::Instance) throw std::runtime_error("没有人物模拟，对话里的事无从发生");
   return *NpcManager::Instance;
-}
-
-bool InTeam(int npcId) {
-  const auto& team = GlobalData::Data.Heros;
-  return std::find(team.begin(), team.end(), npcId) != team.end();
 }
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -111,8 +107,6 @@ const LineKind* KindOf(std::string_view word) {
     if (name == word) return &kind;
   return nullptr;
 }
-
-bool Adult(const NpcInfo& npc) { return npc.Age >= EnvironmentSetting::Intimacy_minAge; }
 
 }  // namespace
 
@@ -291,7 +285,7 @@ void NpcObjectPanel::KillSomeoneFriend() {
     int value;
   };
   for (const auto& witness : NpcInfoListMg::GetNpcsFromScenePot(victim.sceneId, victim.scenePotId)) {
-    if (!witness || witness->Id == victim.Id || InTeam(witness->Id)) continue;
+    if (!witness || witness->Id == victim.Id || sim::InTeam(witness->Id)) continue;
     const RelationKind relation = NpcRelativeNet::GetNpcRelative(victim.Id, witness->Id)->relation;
     const Reaction r = relation == RelationKind::none
                            ? Reaction{"{0}目睹了你的恶行，心生芥蒂", EnvironmentSetting::KillPeopleInSamePotReduceValue}

@@ -14,6 +14,7 @@
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
 #include "story/people/npc_object_panel.h"
+#include "story/people/person_words.h"
 #include "story/scene/object_panel.h"
 #include "world/sim/npc_manager.h"
 
@@ -30,14 +31,10 @@ constexpr int kLevelBookItem = 16;
 int approachesStarted = 0;
 
 std::shared_ptr<NpcInfo> PlayerCharacter() {
-  const auto& team = GlobalData::Data.Heros;
-  if (team.empty()) throw std::runtime_error("队伍里没有主角，人物的来往无从说起");
-  auto player = NpcInfoListMg::GetNpcInfo(team.front());
-  if (!player) throw std::runtime_error("主角 " + std::to_string(team.front()) + " 不在活人之中");
+  auto player = GlobalData::GetMasterNpc();
+  if (!player) throw std::runtime_error("队伍里没有活着的主角，人物的来往无从说起");
   return player;
 }
-
-bool Adult(const NpcInfo& npc) { return npc.Age >= Env::Intimacy_minAge; }
 
 /// One book per five levels of the sparring partner, never more than five.
 int LevelBooksFor(int level) { return std::clamp(level < 30 ? level / 5 : 5, 0, 5); }

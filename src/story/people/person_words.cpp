@@ -8,10 +8,12 @@
 #include "core/global_data.h"
 #include "core/registries/map_factory.h"
 #include "core/registries/tables.h"
+#include "core/rules/balance.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "world/sim/condition.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 namespace {
@@ -23,6 +25,8 @@ Object& EntriesOf(Object& parent) {
 }
 
 }  // namespace
+
+bool Adult(const NpcInfo& npc) { return npc.Age >= EnvironmentSetting::Intimacy_minAge; }
 
 std::string CharacterWord(int character) {
   switch (character) {
@@ -57,8 +61,7 @@ std::string PersonEntryLabel(const NpcInfo& npc, const std::string& kinWord) {
 }
 
 std::string PlaceWords(const NpcInfo& npc, bool teamAsPlace) {
-  const auto& team = GlobalData::Data.Heros;
-  if (teamAsPlace && std::find(team.begin(), team.end(), npc.Id) != team.end()) return "队伍中";
+  if (teamAsPlace && sim::InTeam(npc.Id)) return "队伍中";
   const auto map = MapFactory::GetMap(npc.sceneId);
   if (!map) return "";
   std::string place = map->Name + "-";

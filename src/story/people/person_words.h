@@ -14,6 +14,8 @@
 
 namespace xh {
 
+/// Old enough for marriage, intimacy and everything near them.
+bool Adult(const NpcInfo& npc);
 /// "善", "中庸" or "恶"; empty for any other value.
 std::string CharacterWord(int character);
 /// "女" or "男"; empty for any other value.

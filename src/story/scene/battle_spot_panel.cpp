@@ -128,8 +128,7 @@ void BattleObjectsPanel::SettleBattle() {
   }
   log::Debug("你输了");
   GlobalData::SceneBattle = nullptr;
-  const auto& team = GlobalData::Data.Heros;
-  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo(team.front());
+  const auto player = GlobalData::GetMasterNpc();
   if (!player) throw std::runtime_error("队伍里没有活着的主角，战败无人可死");
   if (!NpcManager::Instance) throw std::runtime_error("没有人物模拟，主角无法死去");
   NpcManager::Instance->Die(*player);

@@ -22,6 +22,7 @@
 #include "story/scene/scene_backdrop.h"
 #include "story/scene/scene_pot.h"
 #include "story/travel/npc_data_mg.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
@@ -36,11 +37,6 @@ constexpr float kContentPadX = 280, kContentPadY = 180;
 bool LinksTo(const ScenePotInfo& from, int id) {
   return std::any_of(from.ScenePotLinks.begin(), from.ScenePotLinks.end(),
                      [id](const ScenePotLink& l) { return l.LinkId == id; });
-}
-
-bool InTeam(int id) {
-  const auto& heros = GlobalData::Data.Heros;
-  return std::find(heros.begin(), heros.end(), id) != heros.end();
 }
 
 }  // namespace
@@ -241,7 +237,7 @@ void ScenePosManager::EnterToScenePot(int sceneId, int scenePotId) {
   if (!ListRoles(SceneName_Text->text(), pot)) return;
   for (const auto& spot : SceneBattleInfoMg::GetSceneBattle(pot.MapId, pot.Id)) ObjectsPanel->AddBattleObject(spot);
   for (const auto& npc : NpcInfoListMg::GetAllNpcsDic().Values())
-    if (npc && npc->sceneId == pot.MapId && npc->scenePotId == pot.Id && !InTeam(npc->Id))
+    if (npc && npc->sceneId == pot.MapId && npc->scenePotId == pot.Id && !sim::InTeam(npc->Id))
       ObjectsPanel->AddNpcObject(npc);
 }
 

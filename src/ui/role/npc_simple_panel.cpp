@@ -15,16 +15,9 @@
 #include "world/faces/face_set.h"
 #include "world/life/experience_panel.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
-namespace {
-
-bool InTeam(int id) {
-  const auto& team = GlobalData::Data.Heros;
-  return std::find(team.begin(), team.end(), id) != team.end();
-}
-
-}  // namespace
 
 void NpcSimplePanel::Describe(TypeBuilder<NpcSimplePanel>& t) {
   t.Ref("Name", &NpcSimplePanel::Name).Ref("Level", &NpcSimplePanel::Level).Ref("Fate", &NpcSimplePanel::Fate);
@@ -84,7 +77,7 @@ void NpcSimplePanel::Init(std::shared_ptr<xh::NpcInfo> npc) {
   // A sound person's state says so rather than standing blank beside its label.
   const std::string condition = ConditionWords(p, false);
   State->SetText(condition.empty() ? "无" : condition);
-  if (LeaveTeamBtn) LeaveTeamBtn->SetShown(InTeam(p.Id));
+  if (LeaveTeamBtn) LeaveTeamBtn->SetShown(sim::InTeam(p.Id));
 }
 
 void NpcSimplePanel::OnClick_Relative() {
@@ -113,7 +106,7 @@ void NpcSimplePanel::OnClick_LeaveTeam() {
     return;
   }
   // Someone outside the team has no leave button; a stray call changes nothing.
-  if (!InTeam(NpcInfo->Id)) return;
+  if (!sim::InTeam(NpcInfo->Id)) return;
   if (const auto hero = HeroInfoListMg::GetHeroInfo(NpcInfo->Id)) {
     hero->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();
     hero->Weapon = std::make_shared<std::vector<ItemSimpleInfo>>();
