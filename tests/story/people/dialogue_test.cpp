@@ -16,20 +16,12 @@
 namespace xh::testing_scene {
 namespace {
 
-constexpr const char* kDialogueScreen = R"L(<screen>
-  <object name="Calendar" w="0" h="0" component="DataTimeMg"/>
-  <include file="panels/scene_view.xml"/>
-  <include file="panels/npc_dialog.xml"/>
-  <include file="panels/story_boxes.xml"/>
-  <include file="parts/feedback.xml"/>
-</screen>)L";
-
 using Said = std::pair<std::string, std::string>;
 using Labels = std::vector<std::string>;
 
 class Dialogue : public SceneTest {
  protected:
-  Dialogue() : SceneTest(kDialogueScreen) {
+  Dialogue() {
     GiveHeroes({1, 2, 3, 4, 5});
     NpcRelativeNet::Init(std::make_shared<NpcRelativeList>());
     NpcManager::Instance = people.AddComponent<NpcManager>();

@@ -46,9 +46,7 @@ struct PotSpec {
 
 class SceneTest : public testing_screen::ScreenTest {
  protected:
-  SceneTest() : SceneTest(kScreen) {}
-  /// The same world under a screen of the test's own, for panels of the scene screen beyond these.
-  explicit SceneTest(const char* screen) : ScreenTest(screen) {
+  SceneTest() : ScreenTest(kScreen) {
     GlobalData::Data.DataTime = "3:5";
     GlobalData::Data.ActionValue = 100;
     GlobalData::Data.EnergyValue = 90;
