@@ -93,6 +93,11 @@ TEST_F(ReachTest, NamesWhatNothingLeadsToAndWhatIsUsedWhere) {
   ASSERT_NE(lottery, nullptr);
   EXPECT_TRUE(lottery->reached.empty() && lottery->unreached.empty());
 
+  // Only the buff classes that do something are asked for.
+  EXPECT_NE(r.Find("buff 类", "Buffer_Vertigo"), nullptr);
+  for (const char* idle : {"None", "Buffer_AttackDamage", "Buffer_HealBaseHurt"})
+    EXPECT_EQ(r.Find("buff 类", idle), nullptr) << idle;
+
   const std::string page = r.Markdown();
   for (const char* shown : {"| /XmlFile/start.xml | 废稿 |", "| 2 | 卖", "| 71 |", "| LOTTERY | 未用 |"})
     EXPECT_NE(page.find(shown), std::string::npos) << shown << " in\n" << page;

@@ -68,6 +68,14 @@ constexpr const char* kBuffClassNames[] = {
 };
 static_assert(std::size(kBuffClassNames) == kEffectTypeMax + 1);
 
+/// Buff classes that the battle makes but that act on nothing: the packer refuses them in content, so the report
+/// asks for no use of them.
+constexpr EffectType kIdleBuffClasses[] = {EffectType::Buffer_AttackDamage};
+
+bool WorkingBuffClass(EffectType type) {
+  return MakeBuffer(type) && std::ranges::find(kIdleBuffClasses, type) == std::end(kIdleBuffClasses);
+}
+
 /// One scene of the world map with its map file and parsed story files.
 struct SceneFiles {
   int id = 0;
@@ -620,7 +628,7 @@ class Walk {
 
     // A buff class works through the buff definitions of its type that skills give.
     for (int type = 0; type <= kEffectTypeMax; ++type) {
-      if (!MakeBuffer(EffectType(type))) continue;
+      if (!WorkingBuffClass(EffectType(type))) continue;
       xh::pack::Usage u{"buff 类", kBuffClassNames[type], {}, {}};
       skills_.ForEach([&](int id, const std::shared_ptr<Skill>& s) {
         if (!s) return;
