@@ -38,10 +38,10 @@ enum : int {
   kDew = 39,            // heal the whole side 12 %
   kHealerPassive = 42,  // a passive without steps that gives two lasting buffs to its holder
   kMecha = 48,          // summons the mechanical fighter, at most one
-  kPoisonNeedle = 52,   // true 0.9
+  kPoisonNeedle = 52,   // magic 0.9
   kSnakeBite = 54,      // magic, poison, then the poison's periods doubled
   kAntidote = 55,       // ends the weakening buffs of the target, then heals
-  kPoisonHeart = 56,    // true 1.0, then true damage growing with the target's poison
+  kPoisonHeart = 56,    // magic 1.0, then true damage growing with the target's poison
   kDebt = 63,           // physical, then the target's bar back by 0.3
   kCollect = 66,        // costs MP and a body; true damage, the bar back by 0.5
   kDesperate = 69,      // true 1.2, the caster regains a fifth of it
@@ -252,7 +252,7 @@ TEST_F(SkillsInBattle, DirectDamageLandsShowsItsColourLogsItsKindAndHealsTheCast
       {kSword, {0, 99}, 60, "white", false, "点物理伤害"},
       {kSword, {0, 29}, 90, "red", true, "点物理伤害"},  // +30 critical chance; 150 % of 60
       {kMagic, {0, 99}, 78, "cyan", false, "点魔法伤害"},
-      {kPoisonNeedle, {0, 99}, 36, "yellow", false, "点真实伤害"},
+      {kPoisonNeedle, {0, 99}, 54, "cyan", false, "点魔法伤害"},
       {kDesperate, {0, 99}, 48, "yellow", false, "点真实伤害"},
   };
   for (const auto& c : cases) {
@@ -346,9 +346,9 @@ TEST_F(SkillsInBattle, GrowingDamageCountsThePoisonOfTheTargetOrTheBuffsOfTheCas
   ASSERT_EQ(BuffOf(poisoned, kPoison)->CurrNum, 3);
 
   Cast(kPoisonHeart, me, {poisoned, clean});
-  EXPECT_EQ(5000 - Hp(poisoned), 40 + 90) << "true 40, then 3 × (0.5 × 60)";
+  EXPECT_EQ(5000 - Hp(poisoned), 60 + 90) << "magic 60, then 3 × (0.5 × 60) true";
   EXPECT_TRUE(Logged("敌0受到了90点真实伤害"));
-  EXPECT_EQ(5000 - Hp(clean), 40) << "no poison: no second hit";
+  EXPECT_EQ(5000 - Hp(clean), 60) << "no poison: no second hit";
 
   // Counted on the caster: only clearable buffs that end.
   const int before = Hp(clean);

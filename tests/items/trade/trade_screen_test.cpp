@@ -1,6 +1,7 @@
 // The shop, the wishing well and the donations as a player meets them: the quick start's character on the game's
 // own screens with the shipped stores, opened by the story steps' hooks and played by taps.
 #include <algorithm>
+#include <optional>
 
 #include "core/global_data.h"
 #include "items/knapsack.h"
@@ -29,6 +30,15 @@ int Held(const HeroInfo& hero, int id) {
   };
   add(bag.Items), add(bag.consumables), add(bag.equipments), add(bag.weapons), add(bag.materials);
   return n;
+}
+
+/// The first ware of a store with at least two in stock (a piece of equipment when `gear`), or none.
+std::optional<size_t> WareInStock(const StoreInfo& store, bool gear) {
+  for (size_t i = 0; i < store.Items.size(); ++i) {
+    const auto item = Knapsack::GetItemById(store.Items[i]);
+    if (store.ItemsCurrNum[i] >= 2 && item && (!gear || item->ItemType == ItemType::Equipment)) return i;
+  }
+  return std::nullopt;
 }
 
 class TradeTest : public UiFixture {
@@ -60,16 +70,20 @@ TEST_F(TradeTest, EachCurrencyBuysAndTheStockComesBackWithTheMonths) {
   const struct {
     int store;
     CurrencyType currency;
-    size_t position;
-  } cases[] = {{2, CurrencyType::gold, 10}, {6, CurrencyType::star, 0}, {11, CurrencyType::contribute, 1}};
+    bool gear;  // the ware bought is a piece of equipment
+  } cases[] = {{2, CurrencyType::gold, true}, {6, CurrencyType::star, false}, {11, CurrencyType::contribute, false}};
+  int gear = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.store);
     const auto store = Store::GetStore(c.store);
     ASSERT_TRUE(store);
     ASSERT_EQ(store->CurrencyType, c.currency);
-    const int item = store->Items.at(c.position), price = store->ItemsPrice.at(c.position);
-    const int stock = store->ItemsCurrNum.at(c.position);
-    ASSERT_GE(stock, 2);
+    const auto ware = WareInStock(*store, c.gear);
+    ASSERT_TRUE(ware) << "a ware with two in stock";
+    const size_t position = *ware;
+    const int item = store->Items.at(position), price = store->ItemsPrice.at(position);
+    const int stock = store->ItemsCurrNum.at(position);
+    if (c.gear) gear = item;
     Gold() = 100000;
     GlobalData::Data.Star = 100;
     GlobalData::SetContribute(store->Weight, 10000);
@@ -78,7 +92,7 @@ TEST_F(TradeTest, EachCurrencyBuysAndTheStockComesBackWithTheMonths) {
 
     StoryPorts::OpenStore(c.store);
     ASSERT_TRUE(Shown("StoreView"));
-    More(c.position, 2);
+    More(position, 2);
     EXPECT_EQ(Shop().Need->text(), std::to_string(2 * price));
     Tap("Buy");
     EXPECT_FALSE(Shown("StoreView"));
@@ -86,20 +100,19 @@ TEST_F(TradeTest, EachCurrencyBuysAndTheStockComesBackWithTheMonths) {
     const int64_t now[] = {Gold(), GlobalData::Data.Star, GlobalData::GetContribute(store->Weight)};
     for (int k = 0; k < 3; ++k) EXPECT_EQ(now[k], balance[k] - (k == int(c.currency) ? 2 * price : 0)) << k;
     EXPECT_EQ(Held(*PlayerHero(), item), held + 2);
-    EXPECT_EQ(store->ItemsCurrNum[c.position], stock - 2);
+    EXPECT_EQ(store->ItemsCurrNum[position], stock - 2);
     EXPECT_EQ(store->Time, store->RefreshTime);
 
     StoryPorts::OpenStore(c.store);
     EXPECT_EQ(Shop().RefreshTime->text(), "距离下次刷新剩余" + std::to_string(store->RefreshTime) + "月");
     Tap("StoreClose");
     for (int month = 1; month < store->RefreshTime; ++month) NextMonth();
-    EXPECT_EQ(store->ItemsCurrNum[c.position], stock - 2);
+    EXPECT_EQ(store->ItemsCurrNum[position], stock - 2);
     NextMonth();
-    EXPECT_EQ(store->ItemsCurrNum[c.position], stock);
+    EXPECT_EQ(store->ItemsCurrNum[position], stock);
     EXPECT_EQ(store->Time, -1);
   }
   const auto hero = PlayerHero();
-  const int gear = Store::GetStore(2)->Items.at(10);
   const auto pieces = std::count_if(hero->ItemArray->equipments.begin(), hero->ItemArray->equipments.end(),
                                     [&](const auto& e) { return e->Id == gear; });
   EXPECT_EQ(pieces, 2) << "two pieces bought are two instances";
