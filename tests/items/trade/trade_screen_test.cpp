@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/global_data.h"
+#include "core/registries/tables.h"
 #include "items/knapsack.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
@@ -218,6 +219,36 @@ TEST_F(TradeTest, DonationsOncePerSectAMonthWithTheOwnSectsBonus) {
   Tap("GiveOne");
   EXPECT_EQ(GlobalData::GetContribute(1), 4500);
   Tap("ContributeLeave");
+}
+
+// The shape-shifters' shop of 万妖集 sells a book for every race a person can have; one bought and read turns the
+// reader into that race, ears and all.
+TEST_F(TradeTest, ARaceBookBoughtAndReadChangesTheReadersRace) {
+  const auto store = Store::GetStore(7);
+  ASSERT_TRUE(store);
+  for (int id : store->Items) {
+    const auto book = Knapsack::GetItemById(id);
+    ASSERT_TRUE(book) << id;
+    EXPECT_EQ(book->Name, "改变种族-" + RaceInfo::GetRace(id - GlobalData::RaceItemOffset)->Name);
+  }
+  constexpr int kBeastEared = 4;  // a crossbreed whose base race is not the reader's
+  const int book = GlobalData::RaceItemOffset + kBeastEared;
+  const size_t position = std::find(store->Items.begin(), store->Items.end(), book) - store->Items.begin();
+  ASSERT_LT(position, store->Items.size());
+  ASSERT_NE(PlayerNpc()->Race, kBeastEared);
+  Gold() = store->ItemsPrice[position];
+
+  StoryPorts::OpenStore(7);
+  More(position);
+  Tap("Buy");
+  EXPECT_EQ(Gold(), 0);
+  ASSERT_EQ(Held(*PlayerHero(), book), 1);
+  Knapsack::HeroAUseItemForHeroB(*PlayerHero(), *PlayerHero(), book);
+  EXPECT_EQ(Held(*PlayerHero(), book), 0);
+  EXPECT_EQ(PlayerNpc()->Race, kBeastEared);
+  EXPECT_EQ(PlayerHero()->Race, kBeastEared);
+  ASSERT_EQ(RaceInfo::GetRace(kBeastEared)->BaseRaceId, 1);
+  EXPECT_EQ(PlayerNpc()->Faces.at(4), 1) << "the first ear sign of the spirit beasts";
 }
 
 // A roll walks the tiers: the first tier's last point, the second's first, the fourth's last, and the stars past it.
