@@ -440,8 +440,12 @@ std::vector<std::string> Driver::ReadDialogue() {
     if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
     lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
     Object& tap = box->next->object();
+    // A month's fade may lie over a box that its turn opened: the reader waits for it to clear.
     std::string why;
-    if (!Reachable(engine_, tap, &why)) throw CommandError("无法点到：" + why);
+    for (int frame = 0; !Reachable(engine_, tap, &why); ++frame) {
+      if (frame == 60 * 3) throw CommandError("无法点到：" + why);
+      Frames(1);
+    }
     Tap(tap);
   }
   return lines;

@@ -164,8 +164,13 @@ void Driver::AddRouteCommands() {
       Do("tap Main_ItemShowPanel.OnClick_Use");
       Do("tap " + Quoted(member->FullName()));
       Do("tap ChoseUserPanel.ExcuteBtn");
-      for (auto* popup : ShownOnTop<Main_ItemShowPanel>(engine_))
-        if (popup->object().ShownInHierarchy()) Do("tap Main_ItemShowPanel.DontDisplay");
+      // The popup stays open while books are left that cannot be read yet.
+      Object* close = nullptr;
+      try {
+        close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
+      } catch (const TargetError&) {
+      }
+      if (close && Reachable(engine_, *close)) Tap(*close);
     }
     Do("tap MainCtrl.ClosePanel(1)");
     r.extra["level"] = hero->Level;
