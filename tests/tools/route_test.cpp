@@ -171,5 +171,22 @@ TEST(RouteCommands, SpotsBooksStoresAndMonths) {
   EXPECT_FALSE(a[16]["ok"]) << "no spot of that name in the store";
 }
 
+TEST(RouteCommands, GreetingsAndGiftsByTheCard) {
+  // The quick start's neighbour at the village head's house, and the sweet of its bag.
+  const auto a = Play(std::string(kQuickStart) +
+                      "walk 杏花村_村长家\n"
+                      "act 王守田 寒暄\n"
+                      "gift 王守田 桂花糕\n"
+                      "expect-state NpcRelatives[npcBId=2].relatValue 2500\n"
+                      "gift 王守田 桂花糕\n"
+                      "gift 李大娘 桂花糕\n");
+  ASSERT_EQ(a.size(), 9u) << Json(a).dump();
+  EXPECT_FALSE(a[4]["lines"].empty()) << a[4].dump();
+  EXPECT_FALSE(a[5]["lines"].empty()) << a[5].dump();
+  EXPECT_TRUE(a[6]["ok"]) << a[6].dump();
+  EXPECT_NE(a[7]["error"].get<std::string>().find("不收礼"), std::string::npos) << "one gift a month: " << a[7].dump();
+  EXPECT_FALSE(a[8]["ok"]) << "nobody of that name here";
+}
+
 }  // namespace
 }  // namespace xh::playtest

@@ -115,20 +115,45 @@ void Driver::AddRouteCommands() {
     if (c.args.empty()) throw std::runtime_error("用法：walk SCENE_POINT | POINT | SCENE");
     WalkTo(Words(c.args), r);
   };
-  commands_["act"] = [this, reachTap](const Command& c, Result& r) {
-    if (c.args.size() < 2) throw std::runtime_error("用法：act ROLE ACT");
-    const std::string role = Unquoted(c.args[0]);
-    // The role's own entry in the point's list: a point may bear the same name.
+  // The entry of a role or a person in the point's list: a point nearby may bear the same name.
+  const auto tapEntry = [this, reachTap](const std::string& name) {
     Object* entry = nullptr;
     for (auto* b : ShownOnTop<ObjectBtn>(engine_))
-      if (!entry && TextOf(b->object()) == role) entry = &b->object();
+      if (!entry && TextOf(b->object()) == name) entry = &b->object();
     for (auto* b : ShownOnTop<NpcObjectBtn>(engine_))
-      if (!entry && TextOf(b->object()) == role) entry = &b->object();
-    if (!entry) throw std::runtime_error("这里没有“" + role + "”");
-    reachTap(*entry, "“" + role + "”");
+      if (!entry && TextOf(b->object()) == name) entry = &b->object();
+    if (!entry) throw std::runtime_error("这里没有“" + name + "”");
+    reachTap(*entry, "“" + name + "”");
+  };
+  commands_["act"] = [this, tapEntry](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw std::runtime_error("用法：act ROLE ACT");
+    tapEntry(Unquoted(c.args[0]));
     Do("tap " + Quoted(Words(c.args, 1)));
     r.extra["lines"] = ReadDialogue();
     if (const auto question = WaitingChoice()) r.extra["choice"] = *question;
+  };
+  commands_["gift"] = [this, tapEntry](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw std::runtime_error("用法：gift PERSON ITEM");
+    const std::string item = Words(c.args, 1);
+    tapEntry(Unquoted(c.args[0]));
+    Do("tap NpcObjectPanel.OnClick_gift");
+    if (const auto refusal = ReadDialogue(); !refusal.empty()) throw std::runtime_error("不收礼：" + refusal.back());
+    // The bag opens on a tab of its own choosing; the gift is looked for on each in turn.
+    const auto reachable = [&] {
+      try {
+        return Reachable(engine_, Resolve(engine_, Quoted(item)));
+      } catch (const TargetError&) {
+        return false;
+      }
+    };
+    for (const char* tab : {"MatericalBtn", "ConsumableBtn", "EquipmentBtn", "OtherBtn"}) {
+      if (reachable()) break;
+      Do(std::string("tap Main_KnapsackPanel.") + tab);
+    }
+    if (!reachable()) throw std::runtime_error("背包里没有“" + item + "”");
+    Do("tap " + Quoted(item));
+    Do("tap Main_ItemShowPanel.OnClick_Give");
+    r.extra["lines"] = ReadDialogue();
   };
   commands_["choose"] = [this](const Command& c, Result& r) {
     if (c.args.empty()) throw std::runtime_error("用法：choose OPTION");
