@@ -45,13 +45,13 @@ TEST(RoutePath, TakesTheShortestWayAndLinksWrittenOnEitherEnd) {
 
 /// Runs the playtest program on the lines, from standard input (where it goes on after a failure), and gives its
 /// answers.
-std::vector<Json> Play(const std::string& script) {
+std::vector<Json> Play(const std::string& script, const std::string& options = "") {
   const auto dir = std::filesystem::temp_directory_path() / ("xinhuo-route-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   const auto input = dir / "script.play";
   std::ofstream(input) << script;
-  const std::string command =
-      std::string("SDL_AUDIODRIVER=dummy \"") + XINHUO_PLAYTEST + "\" < \"" + input.string() + "\" 2>/dev/null";
+  const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + XINHUO_PLAYTEST + "\" " + options + " < \"" +
+                              input.string() + "\" 2>/dev/null";
   std::vector<Json> answers;
   if (FILE* out = popen(command.c_str(), "r")) {
     std::string line;
@@ -186,6 +186,22 @@ TEST(RouteCommands, GreetingsAndGiftsByTheCard) {
   EXPECT_TRUE(a[6]["ok"]) << a[6].dump();
   EXPECT_NE(a[7]["error"].get<std::string>().find("不收礼"), std::string::npos) << "one gift a month: " << a[7].dump();
   EXPECT_FALSE(a[8]["ok"]) << "nobody of that name here";
+}
+
+TEST(RouteCommands, TheMonthsVisitorsQuestionsAreTurnedDown) {
+  // With this seed a neighbour comes by within a few months to ask for a bout; the walk goes on afterwards.
+  const auto a = Play(std::string(kQuickStart) +
+                          "walk 杏花村_老槐树\n"
+                          "next-month\nnext-month\nnext-month\nnext-month\nnext-month\nnext-month\n"
+                          "walk 村长家\n",
+                      "--seed 3");
+  ASSERT_EQ(a.size(), 11u) << Json(a).dump();
+  int declined = 0;
+  for (const Json& answer : a) {
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
+    if (answer.contains("declined")) declined += int(answer["declined"].size());
+  }
+  EXPECT_GT(declined, 0) << Json(a).dump();
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ class Driver {
   std::vector<std::string> ReadDialogue();
   /// The question that a choice of a story puts, when one waits on the screen on top.
   std::optional<std::string> WaitingChoice();
+  /// Reads what has come up, and turns down with the choice's last option (拒绝) each question that a person puts
+  /// to the player on the way (a visitor's duel, a friendship): the route plays the tale, not the dealings. The
+  /// lines read and the questions turned down go into the lists.
+  void ReadAndTurnDown(std::vector<std::string>& lines, std::vector<std::string>& declined);
   /// Plays one battle spot of the point the player stands on, from its entry in the list to its reward.
   void PlaySpot(const std::string& name, Result& r);
   void WalkTo(const std::string& where, Result& r);

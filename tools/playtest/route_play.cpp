@@ -19,6 +19,7 @@
 #include "playtest/driver_result.h"
 #include "playtest/route.h"
 #include "playtest/targets.h"
+#include "story/people/npc_object_panel.h"
 #include "story/scene/battle_spot_panel.h"
 #include "story/scene/objects_panel.h"
 #include "story/scene/scene_pos_manager.h"
@@ -168,8 +169,11 @@ void Driver::AddRouteCommands() {
     // The fade of the month change lasts a frame and half a second of game time.
     Frames(40);
     if (GlobalData::Data.DataTime == before) throw std::runtime_error("月份没有翻过去");
+    std::vector<std::string> lines, declined;
+    ReadAndTurnDown(lines, declined);
     r.extra["DataTime"] = GlobalData::Data.DataTime;
-    r.extra["lines"] = ReadDialogue();
+    r.extra["lines"] = lines;
+    if (!declined.empty()) r.extra["declined"] = declined;
   };
   commands_["spot"] = [this](const Command& c, Result& r) {
     if (c.args.empty()) throw std::runtime_error("用法：spot NAME");
@@ -285,11 +289,11 @@ void Driver::WalkTo(const std::string& where, Result& r) {
   const int target = pointName.empty() ? 1 : pointOf(*map, pointName);
   if (target < 0) throw std::runtime_error(map->Name + "没有地点“" + pointName + "”");
 
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, declined;
   // Reads what an arrival or a month change brings, and waits for the screen to take taps again.
   const auto settle = [&] {
     for (int frame = 0;; ++frame) {
-      for (std::string& line : ReadDialogue()) lines.push_back(std::move(line));
+      ReadAndTurnDown(lines, declined);
       if (const auto question = WaitingChoice()) throw std::runtime_error("路上有个选择等着：" + *question);
       Object* tabs = nullptr;
       try {
@@ -333,6 +337,25 @@ void Driver::WalkTo(const std::string& where, Result& r) {
   r.extra["at"] = PlaceName(GlobalData::Data.sceneId, GlobalData::Data.scenePotId);
   r.extra["steps"] = steps;
   r.extra["lines"] = lines;
+  if (!declined.empty()) r.extra["declined"] = declined;
+}
+
+void Driver::ReadAndTurnDown(std::vector<std::string>& lines, std::vector<std::string>& declined) {
+  for (int asked = 0;; ++asked) {
+    for (std::string& line : ReadDialogue()) lines.push_back(std::move(line));
+    NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
+    Screen* top = engine_.TopScreen();
+    if (!box || !top || box->object().Root() != &top->root() || !box->object().ShownInHierarchy() ||
+        !box->SelectContent || !box->SelectContent->ShownInHierarchy() || !box->No_Btn)
+      return;
+    if (asked == 20) throw std::runtime_error("一连被问了 20 个问题");
+    declined.push_back((box->rname ? box->rname->text() : "") + "：" +
+                       (box->dialogText ? box->dialogText->text() : ""));
+    std::string why;
+    if (!Reachable(engine_, box->No_Btn->object(), &why)) throw std::runtime_error("无法点到拒绝：" + why);
+    Tap(box->No_Btn->object());
+  }
 }
 
 void Driver::PlaySpot(const std::string& name, Result& r) {
