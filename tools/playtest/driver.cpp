@@ -18,19 +18,17 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
+#include "playtest/driver_result.h"
 #include "playtest/lint.h"
 #include "playtest/state_path.h"
 #include "playtest/targets.h"
 #include "story/engine/story_manager.h"
+#include "story/engine/story_panels.h"
 #include "story/people/npc_object_panel.h"
 
 namespace xh::playtest {
 
 using Json = nlohmann::ordered_json;
-
-struct Driver::Result {
-  Json extra = Json::object();
-};
 
 namespace {
 
@@ -312,6 +310,18 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     r.extra["value"] = now;
     if (now != want) throw CommandError(c.args[0] + " 是 " + now.dump() + "，不是 " + want.dump());
   };
+  commands_["expect-at-least"] = [](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw CommandError("用法：expect-at-least PATH NUMBER");
+    const Json state = SavedState();
+    const Json* at = StateAt(state, c.args[0]);
+    char* end = nullptr;
+    const double want = std::strtod(c.args[1].c_str(), &end);
+    if (end != c.args[1].c_str() + c.args[1].size() || !std::isfinite(want))
+      throw CommandError("应为数字：" + c.args[1]);
+    r.extra["value"] = at ? *at : Json();
+    if (!at || !at->is_number()) throw CommandError(c.args[0] + " 不是数字");
+    if (at->get<double>() < want) throw CommandError(c.args[0] + " 是 " + at->dump() + "，不到 " + c.args[1]);
+  };
   commands_["set-state"] = [=](const Command& c, Result& r) {
     Need(c, 2, "set-state PATH VALUE");
     const Json before = SavedState();
@@ -370,35 +380,8 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (Engine::ErrorCount() != before) throw CommandError("故事出错：" + Engine::LastError());
     r.extra["story"] = name;
   };
-  commands_["read-story"] = [=, this](const Command& c, Result& r) {
-    // Taps the dialogue box of a story or of a person as a reader would, until it closes or a choice waits.
-    struct Box {
-      Text* name;
-      Text* text;
-      Button* next;
-    };
-    // A box left open on a screen under another (the person's line before a duel, under the battle) is not
-    // read: the reader's taps go to the screen on top.
-    const auto shownBox = [this]() -> std::optional<Box> {
-      Screen* top = engine_.TopScreen();
-      const auto onTop = [top](Object& o) { return top && o.Root() == &top->root() && o.ShownInHierarchy(); };
-      StoryManager* story = StoryManager::Instance.get();
-      if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr; box && onTop(box->object()) && box->btn)
-        return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
-      NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
-      if (NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
-          box && onTop(box->object()) && box->btn && box->btn->object().ShownInHierarchy())
-        return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
-      return std::nullopt;
-    };
-    std::vector<std::string> lines;
-    while (const auto box = shownBox()) {
-      if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
-      lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
-      Object& tap = box->next->object();
-      reach(tap);
-      Tap(tap);
-    }
+  commands_["read-story"] = [this](const Command& c, Result& r) {
+    const std::vector<std::string> lines = ReadDialogue();
     // "read-story any": the month's visitors may or may not come by, and either is fine.
     const bool any = !c.args.empty() && c.args[0] == "any";
     if (lines.empty() && !any) throw CommandError("没有显示对话");
@@ -429,6 +412,113 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     if (c.args.size() > 1) monkey_rng_.seed(Seed(c.args[1]));
     Monkey(int(n), r);
   };
+  AddRouteCommands();
+}
+
+std::vector<std::string> Driver::ReadDialogue() {
+  struct Box {
+    Text* name;
+    Text* text;
+    Button* next;
+  };
+  // A box left open on a screen under another (the person's line before a duel, under the battle) is not read:
+  // the reader's taps go to the screen on top.
+  const auto shownBox = [this]() -> std::optional<Box> {
+    Screen* top = engine_.TopScreen();
+    const auto onTop = [top](Object& o) { return top && o.Root() == &top->root() && o.ShownInHierarchy(); };
+    StoryManager* story = StoryManager::Instance.get();
+    if (StoryPanel* box = story ? story->StoryPanel.get() : nullptr; box && onTop(box->object()) && box->btn)
+      return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
+    NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    if (NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
+        box && onTop(box->object()) && box->btn && box->btn->object().ShownInHierarchy())
+      return Box{box->rname.get(), box->dialogText.get(), box->btn.get()};
+    return std::nullopt;
+  };
+  std::vector<std::string> lines;
+  while (const auto box = shownBox()) {
+    if (lines.size() == 500) throw CommandError("读了 500 句对话仍未读完");
+    lines.push_back((box->name ? box->name->text() : "") + "：" + (box->text ? box->text->text() : ""));
+    Object& tap = box->next->object();
+    // A month's fade may lie over a box that its turn opened: the reader waits for it to clear.
+    std::string why;
+    for (int frame = 0; !Reachable(engine_, tap, &why); ++frame) {
+      if (frame == 60 * 3) throw CommandError("无法点到：" + why);
+      Frames(1);
+    }
+    Tap(tap);
+  }
+  return lines;
+}
+
+std::optional<std::string> Driver::WaitingChoice() {
+  Screen* top = engine_.TopScreen();
+  StoryManager* story = StoryManager::Instance.get();
+  OptionPanel* choice = story ? story->OptionsPanel.get() : nullptr;
+  if (!top || !choice || choice->object().Root() != &top->root() || !choice->object().ShownInHierarchy())
+    return std::nullopt;
+  return choice->contentText ? choice->contentText->PlainText() : std::string();
+}
+
+void Driver::Do(const std::string& line) {
+  const Command c = Command::Parse(line);
+  const auto it = commands_.find(c.name);
+  if (it == commands_.end()) throw CommandError("未知的命令：" + c.name);
+  Result ignored;
+  try {
+    it->second(c, ignored);
+  } catch (const std::exception& e) {
+    throw CommandError(line + "：" + e.what());
+  }
+}
+
+std::string Driver::RunBlock(const Block& block) {
+  std::string out;
+  int rounds = 0;
+  std::string error;
+  // Runs a line as the script would, keeping its answer; false when it failed.
+  const auto run = [&](const std::string& line) {
+    const std::string answer = Execute(line);
+    if (!answer.empty()) out += answer + "\n";
+    if (!last_failed_) return true;
+    error = "第 " + std::to_string(rounds + 1) + " 遍的“" + line + "”失败";
+    return false;
+  };
+  // The condition is tried before each round; its own failures are expected and not answered.
+  const auto holds = [&] {
+    Result ignored;
+    const Command c = Command::Parse(block.until);
+    const auto it = commands_.find(c.name);
+    if (it == commands_.end()) throw CommandError("未知的命令：" + c.name);
+    try {
+      it->second(c, ignored);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  const int errors_before = Engine::ErrorCount();
+  bool met = false;
+  try {
+    for (; error.empty() && rounds < block.times; ++rounds) {
+      if (!block.until.empty() && (met = holds())) break;
+      for (const std::string& line : block.body)
+        if (!run(line)) break;
+      if (!error.empty()) break;
+    }
+    if (error.empty() && !block.until.empty() && !met && !(met = holds()))
+      error = "重复 " + std::to_string(block.times) + " 遍后仍不满足“" + block.until + "”";
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (error.empty() && Engine::ErrorCount() != errors_before) error = "有错误逃出了处理函数：" + Engine::LastError();
+  last_failed_ = !error.empty();
+  Json answer = Json::object();
+  answer["ok"] = error.empty();
+  if (!error.empty()) answer["error"] = error;
+  answer["errors"] = Engine::ErrorCount();
+  answer["rounds"] = rounds;
+  return out + answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void Driver::Frames(int n) {
@@ -506,6 +596,52 @@ void Driver::Monkey(int count, Result& r) {
 }
 
 std::string Driver::Execute(std::string_view line) {
+  // A block keeps its lines, the nested blocks' included, until its own end.
+  Command head;
+  try {
+    head = Command::Parse(line);
+  } catch (const std::exception&) {
+  }
+  if (block_) {
+    if (head.name == "repeat") ++block_->depth;
+    if (head.name == "end" && block_->depth-- == 0) {
+      const Block block = std::move(*block_);
+      block_.reset();
+      return RunBlock(block);
+    }
+    block_->body.emplace_back(line);
+    last_failed_ = false;
+    return "";
+  }
+  if (head.name == "repeat") {
+    const auto fail = [&](const std::string& why) {
+      last_failed_ = true;
+      Json answer = Json::object();
+      answer["ok"] = false;
+      answer["error"] = why;
+      answer["errors"] = Engine::ErrorCount();
+      return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (head.args.empty()) return fail("用法：repeat N [until COMMAND] … end");
+    double n = 0;
+    try {
+      n = Number(head.args[0], "遍数");
+    } catch (const std::exception& e) {
+      return fail(e.what());
+    }
+    if (n < 0 || n != std::floor(n) || n > 100000) return fail("遍数应为 0 到 100000 的整数");
+    Block block;
+    block.times = int(n);
+    if (head.args.size() > 1) {
+      if (head.args[1] != "until" || head.args.size() < 3) return fail("用法：repeat N [until COMMAND] … end");
+      const size_t at = line.find("until");
+      block.until = std::string(line.substr(at + 5));
+      block.until.erase(0, block.until.find_first_not_of(" \t"));
+    }
+    block_ = std::move(block);
+    last_failed_ = false;
+    return "";
+  }
   const auto begun = std::chrono::steady_clock::now();
   const int errors_before = Engine::ErrorCount();
   Json answer = Json::object();

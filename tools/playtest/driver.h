@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ class Driver {
  public:
   Driver(Engine& engine, SdlBackend& backend, double& clock);
 
-  /// Runs one command and returns its answer, one line of JSON.
+  /// Runs one command and returns its answer, one line of JSON. A `repeat` block answers nothing until its
+  /// `end`, and then the answers of the commands it ran, a line each, followed by its own.
   std::string Execute(std::string_view line);
+  /// Whether a `repeat` block is still waiting for its `end`.
+  bool InBlock() const { return block_.has_value(); }
   /// Whether the last command failed or let an error escape.
   bool LastFailed() const { return last_failed_; }
   /// Runs frames of 1/60 s of simulated time.
@@ -53,6 +57,33 @@ class Driver {
   FightOutcome PlayFight();
   /// Plays one turn of the player's fighter; false when no command could be given.
   bool PlayTurn();
+  /// The commands of the route, made of player inputs alone: walking, reading, fighting spots, books, stores.
+  void AddRouteCommands();
+  /// Runs a command inside another, throwing its error with the command's line.
+  void Do(const std::string& line);
+  /// Taps the dialogue box of a story or a person on the screen on top until it closes, a choice waits or
+  /// another screen comes over it; the lines read.
+  std::vector<std::string> ReadDialogue();
+  /// The question that a choice of a story puts, when one waits on the screen on top.
+  std::optional<std::string> WaitingChoice();
+  /// Reads what has come up, and turns down with the choice's last option (拒绝) each question that a person puts
+  /// to the player on the way (a visitor's duel, a friendship): the route plays the tale, not the dealings. The
+  /// lines read and the questions turned down go into the lists.
+  void ReadAndTurnDown(std::vector<std::string>& lines, std::vector<std::string>& declined);
+  /// Plays one battle spot of the point the player stands on, from its entry in the list to its reward.
+  void PlaySpot(const std::string& name, Result& r);
+  void WalkTo(const std::string& where, Result& r);
+  void TravelTo(int sceneId);
+
+  /// A `repeat N [until COMMAND]` block being read, with the blocks nested in it kept as lines.
+  struct Block {
+    int times = 0;
+    std::string until;
+    std::vector<std::string> body;
+    int depth = 0;
+  };
+  std::string RunBlock(const Block& block);
+  std::optional<Block> block_;
   std::map<std::string, Handler, std::less<>> commands_;
 
   Engine& engine_;

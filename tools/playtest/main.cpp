@@ -73,11 +73,16 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) {
       const auto first = line.find_first_not_of(" \t\r");
       if (first == std::string::npos || line[first] == '#') continue;
-      std::cout << driver.Execute(line) << std::endl;
+      const std::string answer = driver.Execute(line);
+      if (!answer.empty()) std::cout << answer << std::endl;
       if (driver.LastFailed() && !script.empty()) {
         status = 1;
         break;
       }
+    }
+    if (status == 0 && driver.InBlock()) {
+      std::cout << R"({"ok": false, "error": "repeat 没有配对的 end"})" << std::endl;
+      if (!script.empty()) status = 1;
     }
     if (!temporary.empty()) std::filesystem::remove_all(temporary);
     return status;

@@ -1,0 +1,410 @@
+// The playtest's route commands: the long ways of a play-through said in a line each, every one of them made of
+// the inputs a player gives (taps on what the screen shows) and of reading the screen, never of setting up.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "battle/fight/fight_manager.h"
+#include "core/global_data.h"
+#include "core/registries/heroes.h"
+#include "core/registries/map_factory.h"
+#include "core/registries/people.h"
+#include "core/scene_jump.h"
+#include "items/knapsack.h"
+#include "items/panels/item_popup.h"
+#include "items/trade/store_panel.h"
+#include "playtest/driver.h"
+#include "playtest/driver_result.h"
+#include "playtest/route.h"
+#include "playtest/targets.h"
+#include "story/people/npc_object_panel.h"
+#include "story/scene/battle_spot_panel.h"
+#include "story/scene/objects_panel.h"
+#include "story/scene/scene_pos_manager.h"
+#include "story/scene/scene_pot.h"
+#include "story/travel/main_map_panel.h"
+
+namespace xh::playtest {
+
+namespace {
+
+/// The level-up book.
+constexpr int kBookId = 16;
+/// Game seconds that the screen may take to settle after a step: a month's fade, a scene that opens.
+constexpr int kSettleFrames = 60 * 5;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Unquoted(std::string s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+/// The words after the command, as written, quotes removed: a name may hold spaces.
+std::string Words(const std::vector<std::string>& args, size_t from = 0) {
+  std::string out;
+  for (size_t i = from; i < args.size(); ++i) out += (i > from ? " " : "") + Unquoted(args[i]);
+  return out;
+}
+
+template <class F>
+void EachShown(Object& o, F&& f) {
+  if (!o.shown()) return;
+  f(o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) EachShown(*o.Child(i), f);
+}
+
+/// The shown components of a type on the screen on top, in tree order.
+template <class T>
+std::vector<T*> ShownOnTop(Engine& engine) {
+  std::vector<T*> out;
+  if (Screen* top = engine.TopScreen())
+    EachShown(top->root(), [&](Object& o) {
+      if (auto* c = o.GetComponent<T>(); c && o.ShownInHierarchy()) out.push_back(c);
+    });
+  return out;
+}
+
+bool TopIs(Engine& engine, std::string_view name) {
+  Screen* top = engine.TopScreen();
+  return top && top->name() == name;
+}
+
+std::string PlaceName(int sceneId, int potId) {
+  const auto map = MapFactory::GetMap(sceneId);
+  if (!map) return std::to_string(sceneId) + "_" + std::to_string(potId);
+  for (const auto& pot : map->ScenePots)
+    if (pot && pot->Id == potId) return map->Name + "_" + pot->Name;
+  return map->Name + "_" + std::to_string(potId);
+}
+
+/// The team member of that name, the player character when the name is empty.
+std::shared_ptr<NpcInfo> Member(const std::string& name) {
+  if (name.empty()) {
+    auto player = GlobalData::GetMasterNpc();
+    if (!player) throw std::runtime_error("队伍里没有活着的主角");
+    return player;
+  }
+  for (int id : GlobalData::Data.Heros)
+    if (auto npc = NpcInfoListMg::GetNpcInfo(id); npc && npc->FullName() == name) return npc;
+  throw std::runtime_error("队伍里没有“" + name + "”");
+}
+
+int BooksInBag() {
+  const auto player = GlobalData::GetMasterNpc();
+  const auto hero = player ? HeroInfoListMg::GetHeroInfo(player->Id) : nullptr;
+  if (!hero || !hero->ItemArray) return 0;
+  int n = 0;
+  for (const auto& item : hero->ItemArray->consumables)
+    if (item && item->Id == kBookId) n += item->Num;
+  return n;
+}
+
+}  // namespace
+
+void Driver::AddRouteCommands() {
+  const auto reachTap = [this](Object& o, const std::string& what) {
+    std::string why;
+    if (!Reachable(engine_, o, &why)) throw std::runtime_error("无法点到" + what + "：" + why);
+    Tap(o);
+  };
+
+  commands_["end"] = [](const Command&, Result&) { throw std::runtime_error("end 前没有 repeat"); };
+  commands_["walk"] = [this](const Command& c, Result& r) {
+    if (c.args.empty()) throw std::runtime_error("用法：walk SCENE_POINT | POINT | SCENE");
+    WalkTo(Words(c.args), r);
+  };
+  // The entry of a role or a person in the point's list: a point nearby may bear the same name.
+  const auto tapEntry = [this, reachTap](const std::string& name) {
+    Object* entry = nullptr;
+    for (auto* b : ShownOnTop<ObjectBtn>(engine_))
+      if (!entry && TextOf(b->object()) == name) entry = &b->object();
+    for (auto* b : ShownOnTop<NpcObjectBtn>(engine_))
+      if (!entry && TextOf(b->object()) == name) entry = &b->object();
+    if (!entry) throw std::runtime_error("这里没有“" + name + "”");
+    reachTap(*entry, "“" + name + "”");
+  };
+  commands_["act"] = [this, tapEntry](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw std::runtime_error("用法：act ROLE ACT");
+    tapEntry(Unquoted(c.args[0]));
+    Do("tap " + Quoted(Words(c.args, 1)));
+    r.extra["lines"] = ReadDialogue();
+    if (const auto question = WaitingChoice()) r.extra["choice"] = *question;
+  };
+  commands_["gift"] = [this, tapEntry](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw std::runtime_error("用法：gift PERSON ITEM");
+    const std::string item = Words(c.args, 1);
+    tapEntry(Unquoted(c.args[0]));
+    Do("tap NpcObjectPanel.OnClick_gift");
+    if (const auto refusal = ReadDialogue(); !refusal.empty()) throw std::runtime_error("不收礼：" + refusal.back());
+    // The bag opens on a tab of its own choosing; the gift is looked for on each in turn.
+    const auto reachable = [&] {
+      try {
+        return Reachable(engine_, Resolve(engine_, Quoted(item)));
+      } catch (const TargetError&) {
+        return false;
+      }
+    };
+    for (const char* tab : {"MatericalBtn", "ConsumableBtn", "EquipmentBtn", "OtherBtn"}) {
+      if (reachable()) break;
+      Do(std::string("tap Main_KnapsackPanel.") + tab);
+    }
+    if (!reachable()) throw std::runtime_error("背包里没有“" + item + "”");
+    Do("tap " + Quoted(item));
+    Do("tap Main_ItemShowPanel.OnClick_Give");
+    r.extra["lines"] = ReadDialogue();
+  };
+  commands_["choose"] = [this](const Command& c, Result& r) {
+    if (c.args.empty()) throw std::runtime_error("用法：choose OPTION");
+    if (!WaitingChoice()) throw std::runtime_error("没有等着做的选择");
+    Do("tap " + Quoted(Words(c.args)));
+    r.extra["lines"] = ReadDialogue();
+    if (const auto question = WaitingChoice()) r.extra["choice"] = *question;
+  };
+  commands_["next-month"] = [this](const Command&, Result& r) {
+    const std::string before = GlobalData::Data.DataTime;
+    Do("tap OtherPanel.NextMouth");
+    // The fade of the month change lasts a frame and half a second of game time.
+    Frames(40);
+    if (GlobalData::Data.DataTime == before) throw std::runtime_error("月份没有翻过去");
+    std::vector<std::string> lines, declined;
+    ReadAndTurnDown(lines, declined);
+    r.extra["DataTime"] = GlobalData::Data.DataTime;
+    r.extra["lines"] = lines;
+    if (!declined.empty()) r.extra["declined"] = declined;
+  };
+  commands_["spot"] = [this](const Command& c, Result& r) {
+    if (c.args.empty()) throw std::runtime_error("用法：spot NAME");
+    PlaySpot(Words(c.args), r);
+  };
+  commands_["books"] = [=, this](const Command& c, Result& r) {
+    const auto member = Member(Words(c.args));
+    const auto hero = HeroInfoListMg::GetHeroInfo(member->Id);
+    if (!hero) throw std::runtime_error(member->FullName() + "没有战斗记录");
+    const auto book = Knapsack::GetItemById(kBookId);
+    if (!book) throw std::runtime_error("物品表里没有升级书");
+    r.extra["from"] = hero->Level;
+    Do("tap MainCtrl.ShowPanel(1)");
+    Do("tap Main_KnapsackPanel.ConsumableBtn");
+    if (BooksInBag() > 0) {
+      Do("tap " + Quoted(book->Name));
+      Do("tap Main_ItemShowPanel.OnClick_Use");
+      Do("tap " + Quoted(member->FullName()));
+      Do("tap ChoseUserPanel.ExcuteBtn");
+      // The popup stays open while books are left that cannot be read yet.
+      Object* close = nullptr;
+      try {
+        close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
+      } catch (const TargetError&) {
+      }
+      if (close && Reachable(engine_, *close)) Tap(*close);
+    }
+    Do("tap MainCtrl.ClosePanel(1)");
+    r.extra["level"] = hero->Level;
+    r.extra["left"] = BooksInBag();
+  };
+  commands_["buy"] = [=, this](const Command& c, Result& r) {
+    if (c.args.size() < 2) throw std::runtime_error("用法：buy ITEM N");
+    const std::string name = Unquoted(c.args[0]);
+    char* end = nullptr;
+    const long n = std::strtol(c.args[1].c_str(), &end, 10);
+    if (end != c.args[1].c_str() + c.args[1].size() || n < 1 || n > 999)
+      throw std::runtime_error("个数应为 1 到 999 的整数：" + c.args[1]);
+    Thing* row = nullptr;
+    for (Thing* thing : ShownOnTop<Thing>(engine_))
+      if (thing->Item && thing->Item->Name == name) row = thing;
+    if (!row) throw std::runtime_error("店里没有“" + name + "”");
+    if (!row->Add) throw std::runtime_error("“" + name + "”一行没有加号");
+    for (long i = row->Count(); i < n; ++i) {
+      const int had = row->Count();
+      reachTap(row->Add->object(), "“" + name + "”的加号");
+      if (row->Count() == had) throw std::runtime_error("“" + name + "”只剩 " + std::to_string(had) + " 个");
+    }
+    Do("tap StorePanel.Execute");
+    // A payment that goes through empties the window; one that cannot be paid leaves the basket as it was.
+    for (Thing* thing : ShownOnTop<Thing>(engine_))
+      if (thing == row) throw std::runtime_error("买不起 " + std::to_string(n) + " 个“" + name + "”");
+    r.extra["bought"] = n;
+  };
+}
+
+void Driver::TravelTo(int sceneId) {
+  std::shared_ptr<MainMap> region;
+  std::shared_ptr<MapConfigInfo> scene;
+  for (const auto& map : MapFactory::MainMaps()->Maps)
+    if (map)
+      for (const auto& s : map->Scenes)
+        if (s && s->Id == sceneId) region = map, scene = s;
+  if (!scene) throw std::runtime_error("大地图上没有场景 " + std::to_string(sceneId));
+  if (TopIs(engine_, SceneName::Scene)) {
+    Do("tap OtherPanel.SceneBtn");
+    Do("until MainCtrl.ShowPanel(4) 5");
+  }
+  if (!TopIs(engine_, SceneName::Main)) throw std::runtime_error("要出远门，得在场景画面或大地图上");
+  auto tabs = ShownOnTop<Main_MapPanel>(engine_);
+  if (tabs.empty()) {
+    Do("tap MainCtrl.ShowPanel(4)");
+    tabs = ShownOnTop<Main_MapPanel>(engine_);
+    if (tabs.empty()) throw std::runtime_error("地图没有打开");
+  }
+  if (tabs.front()->shownRegion != region->Id) Do("tap " + Quoted(region->Name));
+  Main_MapPos* marker = nullptr;
+  for (Main_MapPos* pos : ShownOnTop<Main_MapPos>(engine_))
+    if (pos->MapInfo && pos->MapInfo->Id == sceneId) marker = pos;
+  if (!marker) throw std::runtime_error(region->Name + "的地图上没有" + scene->Name + "的标记");
+  std::string why;
+  if (!Reachable(engine_, marker->object(), &why)) throw std::runtime_error("无法点到" + scene->Name + "：" + why);
+  Tap(marker->object());
+  Do("tap Main_MapEnterPanel.EnterBtn");
+  for (int frame = 0; !(TopIs(engine_, SceneName::Scene) && ScenePosManager::Instance &&
+                        GlobalData::Data.sceneId == sceneId && ScenePosManager::Instance->CurrPot);
+       ++frame) {
+    if (frame == kSettleFrames) throw std::runtime_error("进不了" + scene->Name);
+    Frames(1);
+  }
+}
+
+void Driver::WalkTo(const std::string& where, Result& r) {
+  std::shared_ptr<Map> map;
+  std::string pointName;
+  const auto pointOf = [](const Map& m, const std::string& name) {
+    for (const auto& pot : m.ScenePots)
+      if (pot && pot->Name == name) return pot->Id;
+    return -1;
+  };
+  if (const size_t cut = where.find('_'); cut != std::string::npos) {
+    map = MapFactory::GetMap(where.substr(0, cut));
+    if (!map) throw std::runtime_error("没有场景“" + where.substr(0, cut) + "”");
+    pointName = where.substr(cut + 1);
+  } else if (const auto here = MapFactory::GetMap(GlobalData::Data.sceneId); here && pointOf(*here, where) >= 0) {
+    map = here;
+    pointName = where;
+  } else if ((map = MapFactory::GetMap(where))) {
+    // A scene by itself: where a journey there arrives.
+  } else {
+    throw std::runtime_error("这里没有地点“" + where + "”，也没有这个名字的场景");
+  }
+  const int target = pointName.empty() ? 1 : pointOf(*map, pointName);
+  if (target < 0) throw std::runtime_error(map->Name + "没有地点“" + pointName + "”");
+
+  std::vector<std::string> lines, declined;
+  // Reads what an arrival or a month change brings, and waits for the screen to take taps again.
+  const auto settle = [&] {
+    for (int frame = 0;; ++frame) {
+      ReadAndTurnDown(lines, declined);
+      if (const auto question = WaitingChoice()) throw std::runtime_error("路上有个选择等着：" + *question);
+      Object* tabs = nullptr;
+      try {
+        tabs = &Resolve(engine_, "MainCtrl.ShowPanel(1)");
+      } catch (const TargetError&) {
+      }
+      if (tabs && Reachable(engine_, *tabs)) return;
+      if (frame == kSettleFrames) throw std::runtime_error("画面五秒没能再点");
+      Frames(1);
+    }
+  };
+  int steps = 0, journeys = 0;
+  for (;;) {
+    Data& d = GlobalData::Data;
+    if (d.sceneId != map->Id || !TopIs(engine_, SceneName::Scene)) {
+      // A story on the way may have taken the player elsewhere: the walk goes on from there, within reason. From
+      // the main screen, the map's own marker opens the scene the player is in.
+      if (++journeys > 3) throw std::runtime_error("去了三趟仍没到" + map->Name);
+      TravelTo(map->Id);
+      settle();
+      continue;
+    }
+    ScenePosManager* scene = ScenePosManager::Instance.get();
+    if (!scene || !TopIs(engine_, SceneName::Scene)) throw std::runtime_error("不在场景画面上");
+    if (d.scenePotId == target) break;
+    if (steps == 200) throw std::runtime_error("走了 200 步仍没到" + where);
+    const std::vector<int> path = PathBetween(scene->IdToPotInfo, d.scenePotId, target);
+    if (path.size() < 2)
+      throw std::runtime_error("从" + PlaceName(d.sceneId, d.scenePotId) + "没有路到" + map->Name + "_" + pointName);
+    const auto pot = scene->IdToPot.find(path[1]);
+    if (pot == scene->IdToPot.end() || !pot->second || !pot->second->ClickBtn)
+      throw std::runtime_error("地点 " + std::to_string(path[1]) + " 没有画出来");
+    std::string why;
+    Object& button = pot->second->ClickBtn->object();
+    if (!Reachable(engine_, button, &why))
+      throw std::runtime_error("无法点到" + PlaceName(d.sceneId, path[1]) + "：" + why);
+    Tap(button);
+    ++steps;
+    settle();
+  }
+  r.extra["at"] = PlaceName(GlobalData::Data.sceneId, GlobalData::Data.scenePotId);
+  r.extra["steps"] = steps;
+  r.extra["lines"] = lines;
+  if (!declined.empty()) r.extra["declined"] = declined;
+}
+
+void Driver::ReadAndTurnDown(std::vector<std::string>& lines, std::vector<std::string>& declined) {
+  for (int asked = 0;; ++asked) {
+    for (std::string& line : ReadDialogue()) lines.push_back(std::move(line));
+    NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
+    NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
+    Screen* top = engine_.TopScreen();
+    if (!box || !top || box->object().Root() != &top->root() || !box->object().ShownInHierarchy() ||
+        !box->SelectContent || !box->SelectContent->ShownInHierarchy() || !box->No_Btn)
+      return;
+    if (asked == 20) throw std::runtime_error("一连被问了 20 个问题");
+    declined.push_back((box->rname ? box->rname->text() : "") + "：" +
+                       (box->dialogText ? box->dialogText->text() : ""));
+    std::string why;
+    if (!Reachable(engine_, box->No_Btn->object(), &why)) throw std::runtime_error("无法点到拒绝：" + why);
+    Tap(box->No_Btn->object());
+  }
+}
+
+void Driver::PlaySpot(const std::string& name, Result& r) {
+  // The spot's own entry in the list: a point nearby may bear the same name.
+  BattleObjectBtn* entry = nullptr;
+  for (auto* b : ShownOnTop<BattleObjectBtn>(engine_))
+    if (b->sceneBattle && b->sceneBattle->Name == name) entry = b;
+  if (!entry) throw std::runtime_error("这里没有战斗点“" + name + "”");
+  std::string why;
+  if (!Reachable(engine_, entry->object(), &why)) throw std::runtime_error("无法点到“" + name + "”：" + why);
+  Tap(entry->object());
+  BattleObjectsPanel* panel = nullptr;
+  for (auto* p : ShownOnTop<BattleObjectsPanel>(engine_))
+    if (p->SceneBattle && p->SceneBattle->Name == name) panel = p;
+  if (!panel || !panel->Button) throw std::runtime_error("“" + name + "”不是这里的战斗点");
+  // The panel says how long a spot that was fought lately still waits.
+  const std::string waits = panel->RefreshTime ? TextOf(panel->RefreshTime->object()) : "";
+  r.extra["ready"] = waits.empty();
+  if (!waits.empty()) {
+    r.extra["waits"] = waits;
+    return;
+  }
+  if (!Reachable(engine_, panel->Button->object(), &why)) throw std::runtime_error("无法点到挑战：" + why);
+  Tap(panel->Button->object());
+  for (int frame = 0; !(TopIs(engine_, SceneName::Fight) && FightManager::Instance); ++frame) {
+    if (frame == kSettleFrames) throw std::runtime_error("战斗没有开始");
+    Frames(1);
+  }
+  const FightOutcome outcome = PlayFight();
+  r.extra["won"] = outcome.won;
+  r.extra["turns"] = outcome.turns;
+  Do("until FightManager.OnClick_overPanel 5");
+  Do("tap FightManager.OnClick_overPanel");
+  if (!outcome.won) throw std::runtime_error("在“" + name + "”打输了，打了 " + std::to_string(outcome.turns) + " 回合");
+  Do("until BattleObjectsPanel.CloseWin 5");
+  std::vector<std::string> rewards;
+  for (auto* p : ShownOnTop<BattleObjectsPanel>(engine_)) {
+    if (!p->ShowText) continue;
+    const std::string text = TextOf(p->ShowText->object());
+    for (size_t at = 0; at < text.size();) {
+      const size_t stop = std::min(text.find('\n', at), text.size());
+      // The first line is the panel's heading.
+      if (stop > at && at > 0) rewards.push_back(text.substr(at, stop - at));
+      at = stop + 1;
+    }
+    break;
+  }
+  r.extra["rewards"] = rewards;
+  Do("tap BattleObjectsPanel.CloseWin");
+}
+
+}  // namespace xh::playtest
