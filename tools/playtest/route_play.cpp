@@ -2,6 +2,7 @@
 // the inputs a player gives (taps on what the screen shows) and of reading the screen, never of setting up.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "playtest/route.h"
 #include "playtest/targets.h"
 #include "story/people/npc_object_panel.h"
+#include "story/people/sign_npc_panel.h"
 #include "story/scene/battle_spot_panel.h"
 #include "story/scene/objects_panel.h"
 #include "story/scene/scene_pos_manager.h"
@@ -91,6 +93,16 @@ std::shared_ptr<NpcInfo> Member(const std::string& name) {
     if (auto npc = NpcInfoListMg::GetNpcInfo(id); npc && npc->FullName() == name) return npc;
   throw std::runtime_error("队伍里没有“" + name + "”");
 }
+
+/// A number at the start of a card's text ("26(80)" is 26); -1 when the text opens with none.
+int LeadingNumber(const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end != text.data() ? n : -1;
+}
+
+/// The affinity a person needs before they join the team, as the dealings ask it.
+constexpr int kTeamAffinity = 8000;
 
 int BooksInBag() {
   const auto player = GlobalData::GetMasterNpc();
@@ -180,6 +192,27 @@ void Driver::AddRouteCommands() {
     PlaySpot(Words(c.args), r);
   };
   commands_["books"] = [=, this](const Command& c, Result& r) {
+    if (Words(c.args) == "team") {
+      // Each reading goes to whoever of the team stands lowest, as long as the bag holds that level's books.
+      nlohmann::ordered_json read = nlohmann::ordered_json::array();
+      for (int round = 0; round < 200; ++round) {
+        std::shared_ptr<NpcInfo> lowest;
+        int low = 0;
+        for (int id : GlobalData::Data.Heros) {
+          const auto npc = NpcInfoListMg::GetNpcInfo(id);
+          const auto hero = npc ? HeroInfoListMg::GetHeroInfo(id) : nullptr;
+          if (hero && (!lowest || hero->Level < low)) lowest = npc, low = hero->Level;
+        }
+        if (!lowest || BooksInBag() < low || low >= 50) break;
+        Result one;
+        commands_.at("books")(Command::Parse("books " + Quoted(lowest->FullName())), one);
+        if (one.extra["level"] == one.extra["from"]) break;
+        read.push_back({{"name", lowest->FullName()}, {"from", one.extra["from"]}, {"level", one.extra["level"]}});
+      }
+      r.extra["read"] = std::move(read);
+      r.extra["left"] = BooksInBag();
+      return;
+    }
     const auto member = Member(Words(c.args));
     const auto hero = HeroInfoListMg::GetHeroInfo(member->Id);
     if (!hero) throw std::runtime_error(member->FullName() + "没有战斗记录");
@@ -204,6 +237,157 @@ void Driver::AddRouteCommands() {
     Do("tap MainCtrl.ClosePanel(1)");
     r.extra["level"] = hero->Level;
     r.extra["left"] = BooksInBag();
+  };
+  // The card of a person in the point's list, as the screen shows it: tapped, read, and closed again.
+  struct Card {
+    std::string name;
+    int level = -1, age = -1, love = 0;
+    bool adult = false;
+  };
+  const auto readCard = [this, reachTap](Object& entry) {
+    reachTap(entry, "“" + TextOf(entry) + "”");
+    NpcObjectPanel* card = NpcObjectPanel::Instance.get();
+    if (!card || !card->Name || !card->object().ShownInHierarchy()) throw std::runtime_error("人物卡没有打开");
+    Card out;
+    out.name = TextOf(card->Name->object());
+    out.level = card->Level ? LeadingNumber(TextOf(card->Level->object())) : -1;
+    const std::string age = card->Age ? TextOf(card->Age->object()) : "";
+    out.age = LeadingNumber(age);
+    out.adult = out.age >= 0 && age.find("未成年") == std::string::npos;
+    out.love = card->Love ? LeadingNumber(TextOf(card->Love->object())) : 0;
+    return out;
+  };
+  const auto closeCard = [this] {
+    Object* close = nullptr;
+    try {
+      close = &Resolve(engine_, "NpcObjectPanel.OnClick_Close");
+    } catch (const TargetError&) {
+    }
+    if (close && Reachable(engine_, *close)) Tap(*close);
+  };
+  const auto ownLevel = [] {
+    const auto player = Member("");
+    const auto hero = HeroInfoListMg::GetHeroInfo(player->Id);
+    return hero ? hero->Level : 0;
+  };
+  commands_["pick"] = [=, this](const Command& c, Result& r) {
+    if (c.args.size() != 1) throw std::runtime_error("用法：pick MIN_LEVEL");
+    const int least = LeadingNumber(c.args[0]);
+    if (least < 0) throw std::runtime_error("等级应为整数：" + c.args[0]);
+    const auto map = MapFactory::GetMap(GlobalData::Data.sceneId);
+    if (!map || !TopIs(engine_, SceneName::Scene)) throw std::runtime_error("不在场景画面上");
+    const int mine = ownLevel();
+    const auto& marks = GlobalData::Data.SignNpcs;
+    int looked = 0;
+    // The point the player stands on first, then the others in the scene's order.
+    std::vector<std::string> points{PlaceName(map->Id, GlobalData::Data.scenePotId)};
+    for (const auto& pot : map->ScenePots)
+      if (pot && pot->Id != GlobalData::Data.scenePotId) points.push_back(map->Name + "_" + pot->Name);
+    for (const std::string& point : points) {
+      Result walked;
+      WalkTo(point, walked);
+      std::vector<std::string> names;
+      for (auto* b : ShownOnTop<NpcObjectBtn>(engine_)) names.push_back(TextOf(b->object()));
+      for (const std::string& name : names) {
+        Object* entry = nullptr;
+        for (auto* b : ShownOnTop<NpcObjectBtn>(engine_))
+          if (!entry && TextOf(b->object()) == name) entry = &b->object();
+        if (!entry) continue;
+        const Card card = readCard(*entry);
+        ++looked;
+        const bool marked = std::ranges::any_of(marks, [&](int id) {
+          const auto npc = NpcInfoListMg::GetNpcInfo(id);
+          return npc && npc->FullName() == card.name;
+        });
+        if (card.adult && card.level >= least && card.level <= mine && !marked) {
+          Do("tap NpcObjectPanel.OnClick_Sign");
+          closeCard();
+          r.extra["name"] = card.name;
+          r.extra["level"] = card.level;
+          r.extra["age"] = card.age;
+          r.extra["at"] = point;
+          r.extra["looked"] = looked;
+          return;
+        }
+        closeCard();
+      }
+    }
+    throw std::runtime_error(map->Name + "没有等级在 " + std::to_string(least) + " 到 " + std::to_string(mine) +
+                             " 之间、还没标记的成年人（看了 " + std::to_string(looked) + " 人）");
+  };
+  commands_["court"] = [=, this](const Command& c, Result& r) {
+    if (c.args.empty()) throw std::runtime_error("用法：court ITEM");
+    const std::string item = Words(c.args);
+    // The marked people as the notes tab lists them; the dead stand there as 卒.
+    Do("tap MainCtrl.ShowPanel(2)");
+    const SignNpcPanel* marked = SignNpcPanel::Instance.get();
+    if (!marked || !marked->Npc_Content) throw std::runtime_error("笔记里没有标记之人的名单");
+    std::vector<std::string> names;
+    for (auto* b : ShownOnTop<Button>(engine_))
+      if (b->object().GetComponentInParent<SignNpcPanel>() == marked &&
+          PersonEntries::IdOf(b->object()))
+        names.push_back(TextOf(b->object()));
+    Do("tap MainCtrl.ClosePanel(2)");
+    nlohmann::ordered_json people = nlohmann::ordered_json::array();
+    for (const std::string& name : names) {
+      if (name.starts_with("卒.")) continue;
+      bool inTeam = false;
+      for (int id : GlobalData::Data.Heros)
+        if (const auto npc = NpcInfoListMg::GetNpcInfo(id); npc && npc->FullName() == name) inTeam = true;
+      if (inTeam) continue;
+      nlohmann::ordered_json one;
+      one["name"] = name;
+      // Where the notes say the person is ("场景-地点"), read afresh when a month turned on the way and the person
+      // moved on before the player arrived.
+      const auto listed = [&]() -> Object* {
+        for (auto* b : ShownOnTop<NpcObjectBtn>(engine_))
+          if (TextOf(b->object()) == name) return &b->object();
+        return nullptr;
+      };
+      for (int tries = 0; tries < 3 && !listed(); ++tries) {
+        Do("tap MainCtrl.ShowPanel(2)");
+        Do("tap " + Quoted(name));
+        // The tab is built anew with each screen: a journey replaces it.
+        SignNpcPanel* notes = SignNpcPanel::Instance.get();
+        std::string place = notes && notes->Pot ? TextOf(notes->Pot->object()) : "";
+        Do("tap MainCtrl.ClosePanel(2)");
+        const size_t dash = place.find('-');
+        if (dash == std::string::npos) throw std::runtime_error("笔记没说" + name + "在哪：" + place);
+        place = place.substr(0, dash) + "_" + place.substr(dash + 1);
+        one["at"] = place;
+        Result walked;
+        WalkTo(place, walked);
+      }
+      if (!listed()) {
+        one["missed"] = true;
+        people.push_back(std::move(one));
+        continue;
+      }
+      Result greeted;
+      commands_.at("act")(Command::Parse("act " + Quoted(name) + " 寒暄"), greeted);
+      Result given;
+      try {
+        commands_.at("gift")(Command::Parse("gift " + Quoted(name) + " " + Quoted(item)), given);
+        one["gift"] = item;
+      } catch (const std::exception& e) {
+        one["gift"] = e.what();
+      }
+      Object* entry = listed();
+      if (!entry) throw std::runtime_error(name + "不在这里的名单上");
+      const Card card = readCard(*entry);
+      one["love"] = card.love;
+      one["joined"] = false;
+      if (card.love >= kTeamAffinity) {
+        Do("tap NpcObjectPanel.OnClick_Play");
+        ReadDialogue();
+        for (int id : GlobalData::Data.Heros)
+          if (const auto npc = NpcInfoListMg::GetNpcInfo(id); npc && npc->FullName() == name) one["joined"] = true;
+      }
+      closeCard();
+      people.push_back(std::move(one));
+    }
+    r.extra["people"] = std::move(people);
+    r.extra["team"] = GlobalData::Data.Heros.size();
   };
   commands_["buy"] = [=, this](const Command& c, Result& r) {
     if (c.args.size() < 2) throw std::runtime_error("用法：buy ITEM N");
