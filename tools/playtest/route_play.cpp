@@ -324,8 +324,7 @@ void Driver::AddRouteCommands() {
     if (!marked || !marked->Npc_Content) throw std::runtime_error("笔记里没有标记之人的名单");
     std::vector<std::string> names;
     for (auto* b : ShownOnTop<Button>(engine_))
-      if (b->object().GetComponentInParent<SignNpcPanel>() == marked &&
-          PersonEntries::IdOf(b->object()))
+      if (b->object().GetComponentInParent<SignNpcPanel>() == marked && PersonEntries::IdOf(b->object()))
         names.push_back(TextOf(b->object()));
     Do("tap MainCtrl.ClosePanel(2)");
     nlohmann::ordered_json people = nlohmann::ordered_json::array();
