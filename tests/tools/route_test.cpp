@@ -188,6 +188,62 @@ TEST(RouteCommands, GreetingsAndGiftsByTheCard) {
   EXPECT_FALSE(a[8]["ok"]) << "nobody of that name here";
 }
 
+TEST(RouteCommands, APersonPickedByTheCardIsCourtedWhereTheNotesSayAndJoins) {
+  // Short cuts: a character of level 50, so that the city's grown-ups are within reach of the pick.
+  const std::string start = std::string(kQuickStart) +
+                            "set-state HeroinfoList[Id=1].Level 50\n"
+                            "walk 长乐城_南城门\n"
+                            "pick 51\n"
+                            "pick 1\n"
+                            "walk 长乐城_集市\n"
+                            "court 桂花糕\n";
+  const auto a = Play(start + "state\n");
+  ASSERT_EQ(a.size(), 10u) << Json(a).dump();
+  EXPECT_NE(a[5]["error"].get<std::string>().find("51 到 50"), std::string::npos) << a[5].dump();
+  const Json& picked = a[6];
+  ASSERT_TRUE(picked["ok"]) << picked.dump();
+  EXPECT_GE(picked["age"].get<int>(), 18);
+  EXPECT_LE(picked["level"].get<int>(), 50);
+  const Json& courted = a[8];
+  ASSERT_EQ(courted["people"].size(), 1u) << courted.dump();
+  const Json& one = courted["people"][0];
+  EXPECT_EQ(one["name"], picked["name"]);
+  EXPECT_EQ(one["gift"], "桂花糕") << one.dump();
+  EXPECT_FALSE(one["greeting"].empty()) << one.dump();
+  EXPECT_GE(one["love"].get<int>(), 2000) << "the cake's worth at least, as the card shows it: " << one.dump();
+  EXPECT_EQ(one["joined"], false);
+
+  // Short cuts again: the affinity that the months would bring, and the new member back at level 1, so that the
+  // books of one spot raise the lowest of the team.
+  int id = 0;
+  for (const Json& npc : a[9]["NpcInfos"])
+    if (npc["Xing"].get<std::string>() + npc["Ming"].get<std::string>() == picked["name"]) id = npc["Id"];
+  ASSERT_GT(id, 0);
+  int pair = -1;
+  for (size_t k = 0; k < a[9]["NpcRelatives"].size(); ++k) {
+    const Json& r = a[9]["NpcRelatives"][k];
+    if ((r["npcAId"] == 1 && r["npcBId"] == id) || (r["npcAId"] == id && r["npcBId"] == 1)) pair = int(k);
+  }
+  ASSERT_GE(pair, 0);
+  const auto b = Play(start + "set-state NpcRelatives[" + std::to_string(pair) + "].relatValue 8000\n" +
+                      "set-state HeroinfoList[Id=" + std::to_string(id) + "].Level 1\n" +
+                      "court 桂花糕\n"
+                      "court 桂花糕\n"
+                      "walk 野鸡坡_草丛\n"
+                      "spot 草丛野鸡\n"
+                      "books team\n");
+  ASSERT_EQ(b.size(), 16u) << Json(b).dump();
+  const Json& again = b[11]["people"][0];
+  EXPECT_NE(again["gift"].get<std::string>().find("不收礼"), std::string::npos) << "one gift a month: " << again;
+  EXPECT_EQ(again["joined"], true) << again.dump();
+  EXPECT_EQ(b[11]["team"], 2);
+  EXPECT_TRUE(b[12]["people"].empty()) << "a member is courted no more: " << b[12].dump();
+  const Json& read = b[15]["read"];
+  ASSERT_FALSE(read.empty()) << b[15].dump();
+  EXPECT_EQ(read[0]["name"], picked["name"]) << "the lowest reads first: " << read.dump();
+  EXPECT_EQ(read[0]["from"], 1);
+}
+
 TEST(RouteCommands, TheMonthsVisitorsQuestionsAreTurnedDown) {
   // With this seed a neighbour comes by within a few months to ask for a bout; the walk goes on afterwards.
   const auto a = Play(std::string(kQuickStart) +

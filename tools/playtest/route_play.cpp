@@ -364,6 +364,7 @@ void Driver::AddRouteCommands() {
       }
       Result greeted;
       commands_.at("act")(Command::Parse("act " + Quoted(name) + " 寒暄"), greeted);
+      one["greeting"] = greeted.extra["lines"];
       Result given;
       try {
         commands_.at("gift")(Command::Parse("gift " + Quoted(name) + " " + Quoted(item)), given);
