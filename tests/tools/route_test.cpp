@@ -244,6 +244,27 @@ TEST(RouteCommands, APersonPickedByTheCardIsCourtedWhereTheNotesSayAndJoins) {
   EXPECT_EQ(read[0]["from"], 1);
 }
 
+TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnce) {
+  // Short cut: the purse for a sword and a scarf of the village store. The quick start's character already wields
+  // a wooden sword, which a second one of the same quality does not replace.
+  const auto a = Play(std::string(kQuickStart) +
+                      "set-state NpcInfos[Id=1].Gold 2000\n"
+                      "walk 杏花村_杂货铺\n"
+                      "act 杂货铺老板 买东西\n"
+                      "buy 木剑 1\n"
+                      "act 杂货铺老板 买东西\n"
+                      "buy 布头巾 1\n"
+                      "wear\n"
+                      "wear\n"
+                      "expect-state HeroinfoList[Id=1].Weapon[0].id 40\n");
+  ASSERT_EQ(a.size(), 12u) << Json(a).dump();
+  std::vector<std::string> first;
+  for (const Json& w : a[9]["worn"]) first.push_back(w["wears"]);
+  EXPECT_EQ(first, std::vector<std::string>{"布头巾"}) << a[9].dump();
+  EXPECT_TRUE(a[10]["worn"].empty()) << "nothing better is left: " << a[10].dump();
+  EXPECT_TRUE(a[11]["ok"]) << a[11].dump();
+}
+
 TEST(RouteCommands, TheMonthsVisitorsQuestionsAreTurnedDown) {
   // With this seed a neighbour comes by within a few months to ask for a bout; the walk goes on afterwards.
   const auto a = Play(std::string(kQuickStart) +

@@ -27,6 +27,8 @@
 #include "story/scene/scene_pos_manager.h"
 #include "story/scene/scene_pot.h"
 #include "story/travel/main_map_panel.h"
+#include "ui/role/equipment_tab.h"
+#include "ui/role/hero_panel.h"
 
 namespace xh::playtest {
 
@@ -388,6 +390,80 @@ void Driver::AddRouteCommands() {
     }
     r.extra["people"] = std::move(people);
     r.extra["team"] = GlobalData::Data.Heros.size();
+  };
+  commands_["wear"] = [=, this](const Command&, Result& r) {
+    const auto player = Member("");
+    const auto own = HeroInfoListMg::GetHeroInfo(player->Id);
+    if (!own || !own->ItemArray) throw std::runtime_error("主角没有背包");
+    // The quality of a bag's piece by the name its entry shows; the best of a name counts.
+    const auto qualityOf = [&](const std::string& name) {
+      int best = -1;
+      for (const auto& e : own->ItemArray->equipments)
+        if (e && e->Name == name) best = std::max(best, static_cast<int>(e->Quality));
+      for (const auto& w : own->ItemArray->weapons)
+        if (w && w->Name == name) best = std::max(best, static_cast<int>(w->Quality));
+      return best;
+    };
+    nlohmann::ordered_json worn = nlohmann::ordered_json::array();
+    Do("tap MainCtrl.ShowPanel(0)");
+    for (int id : std::vector<int>(GlobalData::Data.Heros)) {
+      const auto hero = HeroInfoListMg::GetHeroInfo(id);
+      const auto npc = NpcInfoListMg::GetNpcInfo(id);
+      if (!hero || !npc) continue;
+      Main_HeroObj* entry = nullptr;
+      for (auto* e : ShownOnTop<Main_HeroObj>(engine_))
+        if (e->HeroInfo && e->HeroInfo->Id == id) entry = e;
+      if (!entry) throw std::runtime_error("角色页上没有" + npc->FullName());
+      // A second tap on the chosen member opens the person's summary instead.
+      if (!(entry->BeCheck && entry->BeCheck->ShownInHierarchy())) reachTap(entry->object(), npc->FullName());
+      Do("tap Main_HeroPanel.ShowKnapsackPanel");
+      const auto tabs = ShownOnTop<Main_KnapsackPanel_Apl>(engine_);
+      if (tabs.empty()) throw std::runtime_error("装备页没有打开");
+      Main_KnapsackPanel_Apl* tab = tabs.front();
+      const struct {
+        Handle<Button> Main_KnapsackPanel_Apl::*button;
+        std::optional<EquipmentType> type;
+      } slots[] = {{&Main_KnapsackPanel_Apl::Head, EquipmentType::Head},
+                   {&Main_KnapsackPanel_Apl::Chest, EquipmentType::Chest},
+                   {&Main_KnapsackPanel_Apl::Leg, EquipmentType::Leg},
+                   {&Main_KnapsackPanel_Apl::Boots, EquipmentType::Boots},
+                   {&Main_KnapsackPanel_Apl::Weapon, std::nullopt}};
+      for (const auto& slot : slots) {
+        Handle<Button>& button = tab->*slot.button;
+        if (!button) continue;
+        // What the member wears there now, as the slot's label names it.
+        int wearing = -1;
+        if (slot.type && hero->Equipment) {
+          for (const auto& w : *hero->Equipment)
+            if (const auto def = Knapsack::GetEquipment(w.id); def && def->EquipmentType == *slot.type)
+              wearing = static_cast<int>(def->Quality);
+        } else if (!slot.type && hero->Weapon) {
+          for (const auto& w : *hero->Weapon)
+            if (const auto def = Knapsack::GetWeapon(w.id)) wearing = static_cast<int>(def->Quality);
+        }
+        reachTap(button->object(), "装备栏");
+        Main_ItemBtn* best = nullptr;
+        int bestQuality = wearing;
+        for (auto* b : ShownOnTop<Main_ItemBtn>(engine_)) {
+          if (b->IsSigned() || b->object().GetComponentInParent<Main_KnapsackPanel_Apl>() != tab) continue;
+          if (const int q = qualityOf(TextOf(b->object())); q > bestQuality) best = b, bestQuality = q;
+        }
+        if (!best) continue;
+        const std::string name = TextOf(best->object());
+        reachTap(best->object(), "“" + name + "”");
+        Do("tap Main_ItemShowPanel.OnClick_Equipment");
+        // The piece's window stays open over the slots.
+        Object* close = nullptr;
+        try {
+          close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
+        } catch (const TargetError&) {
+        }
+        if (close && Reachable(engine_, *close)) Tap(*close);
+        worn.push_back({{"name", npc->FullName()}, {"wears", name}});
+      }
+    }
+    Do("tap MainCtrl.ClosePanel(0)");
+    r.extra["worn"] = std::move(worn);
   };
   commands_["buy"] = [=, this](const Command& c, Result& r) {
     if (c.args.size() < 2) throw std::runtime_error("用法：buy ITEM N");
