@@ -244,9 +244,9 @@ TEST(RouteCommands, APersonPickedByTheCardIsCourtedWhereTheNotesSayAndJoins) {
   EXPECT_EQ(read[0]["from"], 1);
 }
 
-TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnce) {
-  // Short cut: the purse for a sword and a scarf of the village store. The quick start's character already wields
-  // a wooden sword, which a second one of the same quality does not replace.
+TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnceAndUseTeachesABook) {
+  // Short cut: the purse for a sword, a scarf and a skill book of the village store. The quick start's character
+  // already wields a wooden sword, which a second one of the same quality does not replace.
   const auto a = Play(std::string(kQuickStart) +
                       "set-state NpcInfos[Id=1].Gold 2000\n"
                       "walk 杏花村_杂货铺\n"
@@ -256,13 +256,19 @@ TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnce) {
                       "buy 布头巾 1\n"
                       "wear\n"
                       "wear\n"
-                      "expect-state HeroinfoList[Id=1].Weapon[0].id 40\n");
-  ASSERT_EQ(a.size(), 12u) << Json(a).dump();
+                      "expect-state HeroinfoList[Id=1].Weapon[0].id 40\n"
+                      "act 杂货铺老板 买东西\n"
+                      "buy 技能书-王八拳 1\n"
+                      "use 技能书-王八拳 #2\n"
+                      "use 技能书-王八拳 #1\n");
+  ASSERT_EQ(a.size(), 16u) << Json(a).dump();
   std::vector<std::string> first;
   for (const Json& w : a[9]["worn"]) first.push_back(w["wears"]);
   EXPECT_EQ(first, std::vector<std::string>{"布头巾"}) << a[9].dump();
   EXPECT_TRUE(a[10]["worn"].empty()) << "nothing better is left: " << a[10].dump();
   EXPECT_TRUE(a[11]["ok"]) << a[11].dump();
+  EXPECT_NE(a[14]["error"].get<std::string>().find("第2个"), std::string::npos) << "a team of one: " << a[14].dump();
+  EXPECT_EQ(a[15]["learnt"], true) << a[15].dump();
 }
 
 TEST(RouteCommands, TheMonthsVisitorsQuestionsAreTurnedDown) {

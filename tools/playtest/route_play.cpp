@@ -84,6 +84,13 @@ std::string PlaceName(int sceneId, int potId) {
   return map->Name + "_" + std::to_string(potId);
 }
 
+/// A number at the start of a card's text ("26(80)" is 26); -1 when the text opens with none.
+int LeadingNumber(const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end != text.data() ? n : -1;
+}
+
 /// The team member of that name, the player character when the name is empty.
 std::shared_ptr<NpcInfo> Member(const std::string& name) {
   if (name.empty()) {
@@ -91,16 +98,17 @@ std::shared_ptr<NpcInfo> Member(const std::string& name) {
     if (!player) throw std::runtime_error("队伍里没有活着的主角");
     return player;
   }
-  for (int id : GlobalData::Data.Heros)
+  const auto& team = GlobalData::Data.Heros;
+  // "#2" is the team's second member, in the order they joined (the player character first).
+  if (name.size() > 1 && name[0] == '#') {
+    const int k = LeadingNumber(name.substr(1));
+    if (k >= 1 && static_cast<size_t>(k) <= team.size())
+      if (auto npc = NpcInfoListMg::GetNpcInfo(team[static_cast<size_t>(k - 1)])) return npc;
+    throw std::runtime_error("队伍里没有第" + name.substr(1) + "个人");
+  }
+  for (int id : team)
     if (auto npc = NpcInfoListMg::GetNpcInfo(id); npc && npc->FullName() == name) return npc;
   throw std::runtime_error("队伍里没有“" + name + "”");
-}
-
-/// A number at the start of a card's text ("26(80)" is 26); -1 when the text opens with none.
-int LeadingNumber(const std::string& text) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  return ec == std::errc() && end != text.data() ? n : -1;
 }
 
 /// The affinity a person needs before they join the team, as the dealings ask it.
@@ -193,6 +201,35 @@ void Driver::AddRouteCommands() {
     if (c.args.empty()) throw std::runtime_error("用法：spot NAME");
     PlaySpot(Words(c.args), r);
   };
+  // Uses one entry of the bag's consumables on a member by taps: the entry, 使用, the member, 确定.
+  const auto useOn = [this](const std::string& item, const NpcInfo& member) {
+    Do("tap MainCtrl.ShowPanel(1)");
+    Do("tap Main_KnapsackPanel.ConsumableBtn");
+    Do("tap " + Quoted(item));
+    Do("tap Main_ItemShowPanel.OnClick_Use");
+    Do("tap " + Quoted(member.FullName()));
+    Do("tap ChoseUserPanel.ExcuteBtn");
+    // The popup stays open while some of the item is left.
+    Object* close = nullptr;
+    try {
+      close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
+    } catch (const TargetError&) {
+    }
+    if (close && Reachable(engine_, *close)) Tap(*close);
+    Do("tap MainCtrl.ClosePanel(1)");
+  };
+  commands_["use"] = [=, this](const Command& c, Result& r) {
+    if (c.args.empty()) throw std::runtime_error("用法：use ITEM [NAME]");
+    const std::string item = Unquoted(c.args[0]);
+    const auto member = Member(Words(c.args, 1));
+    const auto hero = HeroInfoListMg::GetHeroInfo(member->Id);
+    if (!hero) throw std::runtime_error(member->FullName() + "没有战斗记录");
+    const size_t skills = hero->Skills ? hero->Skills->size() : 0;
+    useOn(item, *member);
+    r.extra["name"] = member->FullName();
+    r.extra["skills"] = hero->Skills ? hero->Skills->size() : 0;
+    r.extra["learnt"] = (hero->Skills ? hero->Skills->size() : 0) > skills;
+  };
   commands_["books"] = [=, this](const Command& c, Result& r) {
     if (Words(c.args) == "team") {
       // Each reading goes to whoever of the team stands lowest, as long as the bag holds that level's books.
@@ -221,22 +258,12 @@ void Driver::AddRouteCommands() {
     const auto book = Knapsack::GetItemById(kBookId);
     if (!book) throw std::runtime_error("物品表里没有升级书");
     r.extra["from"] = hero->Level;
-    Do("tap MainCtrl.ShowPanel(1)");
-    Do("tap Main_KnapsackPanel.ConsumableBtn");
     if (BooksInBag() > 0) {
-      Do("tap " + Quoted(book->Name));
-      Do("tap Main_ItemShowPanel.OnClick_Use");
-      Do("tap " + Quoted(member->FullName()));
-      Do("tap ChoseUserPanel.ExcuteBtn");
-      // The popup stays open while books are left that cannot be read yet.
-      Object* close = nullptr;
-      try {
-        close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
-      } catch (const TargetError&) {
-      }
-      if (close && Reachable(engine_, *close)) Tap(*close);
+      useOn(book->Name, *member);
+    } else {
+      Do("tap MainCtrl.ShowPanel(1)");
+      Do("tap MainCtrl.ClosePanel(1)");
     }
-    Do("tap MainCtrl.ClosePanel(1)");
     r.extra["level"] = hero->Level;
     r.extra["left"] = BooksInBag();
   };
@@ -603,6 +630,22 @@ void Driver::WalkTo(const std::string& where, Result& r) {
 void Driver::ReadAndTurnDown(std::vector<std::string>& lines, std::vector<std::string>& declined) {
   for (int asked = 0;; ++asked) {
     for (std::string& line : ReadDialogue()) lines.push_back(std::move(line));
+    // Someone who picks a fight gives no choice: it is fought as any battle, and the way goes on after it.
+    for (int frame = 0; frame < 60 && !TopIs(engine_, SceneName::Fight); ++frame) {
+      if (!lines.empty() || frame > 2) break;
+      Frames(1);
+    }
+    if (TopIs(engine_, SceneName::Fight) && FightManager::Instance) {
+      const FightOutcome outcome = PlayFight();
+      Do("until FightManager.OnClick_overPanel 5");
+      Do("tap FightManager.OnClick_overPanel");
+      for (int frame = 0; TopIs(engine_, SceneName::Fight); ++frame) {
+        if (frame == kSettleFrames) throw std::runtime_error("打完架没能回到场景");
+        Frames(1);
+      }
+      lines.push_back(outcome.won ? "（打赢了找上门的架）" : "（打输了找上门的架）");
+      continue;
+    }
     NpcObjectPanel* panel = NpcObjectPanel::Instance.get();
     NpcInteractionPanel* box = panel ? panel->npcInteractionPanel.get() : nullptr;
     Screen* top = engine_.TopScreen();
