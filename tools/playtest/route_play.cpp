@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/editor/blank_editor.h"
 #include "battle/fight/fight_manager.h"
+#include "battle/grid/blank_fight.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/map_factory.h"
@@ -417,6 +419,49 @@ void Driver::AddRouteCommands() {
     }
     r.extra["people"] = std::move(people);
     r.extra["team"] = GlobalData::Data.Heros.size();
+  };
+  commands_["line-up"] = [=, this](const Command&, Result& r) {
+    Do("tap MainCtrl.ShowPanel(3)");
+    Do("tap BlankEditor.SetEditor");
+    BlankEditor* editor = BlankEditor::Instance.get();
+    if (!editor) throw std::runtime_error("队伍页没有阵型");
+    const auto free = [&](size_t i) {
+      return i < editor->Blanks.size() && editor->Blanks[i] && !editor->Blanks[i]->IsUse;
+    };
+    const auto centre = [&](size_t i) { return editor->Blanks[i]->object().WorldRect().Center(); };
+    // Where a figure may be dropped: on a free cell, between two free cells side by side or one above the other,
+    // and in the middle of four; the nearest the front first, as the grid lists its cells.
+    std::vector<Vec2> drops;
+    const size_t n = editor->Blanks.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (!free(i)) continue;
+      drops.push_back(centre(i));
+      for (size_t j = i + 1; j < n; ++j)
+        if (free(j)) drops.push_back((centre(i) + centre(j)) * 0.5f);
+    }
+    nlohmann::ordered_json placed = nlohmann::ordered_json::array();
+    for (auto* entry : ShownOnTop<HeroSampleDisplay>(engine_)) {
+      if (!entry->HeroInfo || entry->HeroInfo->InTeam) continue;
+      std::string why;
+      if (!Reachable(engine_, entry->object(), &why)) throw std::runtime_error("无法点到队伍名单：" + why);
+      const Vec2 from = entry->object().WorldRect().Center();
+      for (const Vec2& to : drops) {
+        Press(from);
+        Frames(1);
+        constexpr int kSteps = 8;
+        for (int k = 1; k <= kSteps; ++k) {
+          Move(from + (to - from) * (float(k) / kSteps));
+          Frames(1);
+        }
+        Release(to);
+        Frames(2);
+        if (entry->HeroInfo->InTeam) break;
+      }
+      if (entry->HeroInfo->InTeam) placed.push_back(entry->HeroInfo->Name);
+    }
+    Do("tap BlankEditor.CancelEditor");
+    Do("tap MainCtrl.ClosePanel(3)");
+    r.extra["placed"] = std::move(placed);
   };
   commands_["wear"] = [=, this](const Command&, Result& r) {
     const auto player = Member("");
