@@ -271,6 +271,20 @@ TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnceAndUseTeachesABook) {
   EXPECT_EQ(a[15]["learnt"], true) << a[15].dump();
 }
 
+TEST(RouteCommands, LineUpDragsANewMemberOntoTheGrid) {
+  // Short cut: the neighbour in the team, as 入队 leaves a new member: joined, not yet placed.
+  const auto a = Play(std::string(kQuickStart) +
+                      "set-state Data.Heros [1,2]\n"
+                      "set-state HeroinfoList[Id=2].InTeam false\n"
+                      "line-up\n"
+                      "expect-state HeroinfoList[Id=2].InTeam true\n"
+                      "line-up\n");
+  ASSERT_EQ(a.size(), 8u) << Json(a).dump();
+  ASSERT_EQ(a[5]["placed"].size(), 1u) << a[5].dump();
+  EXPECT_TRUE(a[6]["ok"]) << a[6].dump();
+  EXPECT_TRUE(a[7]["placed"].empty()) << "the placed stay where they are: " << a[7].dump();
+}
+
 TEST(RouteCommands, TheMonthsVisitorsQuestionsAreTurnedDown) {
   // With this seed a neighbour comes by within a few months to ask for a bout; the walk goes on afterwards.
   const auto a = Play(std::string(kQuickStart) +
