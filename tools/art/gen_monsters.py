@@ -1146,7 +1146,7 @@ def frog_sprite(svg):
 def river_crab(svg):
     """大闸蟹: a hairy-clawed river crab, seen from the front, claws raised, eyes up on their stalks."""
     shadow(svg, 120, 218, 92, 10)
-    shell, dark, fur = "#5a6a4a", "#3a4a30", "#3a3020"
+    shell, dark, fur = "#7a8a56", "#4a5a38", "#3a3020"
     # Four legs a side, jointed and pointed.
     for side in (-1, 1):
         for k in range(4):
@@ -1229,7 +1229,8 @@ def wild_boar(svg):
 
 
 def carrion_crow(svg):
-    """食尸鸦: a black crow on an old grave post, head low, red eye, ragged wings half open."""
+    """食尸鸦: a black crow on an old grave post, head low, red eye, ragged wings half open, a pale moon behind."""
+    aura(svg, 130, 90, 110, "#c8d0e0", 0.45)
     shadow(svg, 120, 222, 70, 9)
     outlined(svg, pts_d([(104, 150), (140, 150), (144, 222), (100, 222)]), "#6a5a48")
     stroke(svg, line_d([(110, 170), (134, 168)]) + line_d([(112, 196), (132, 194)]), "#4a3e30", 2.5)
