@@ -18,11 +18,11 @@ Rows:
                  it and reads the level books it won, month after month (下个月 when no spot is ready); the age and
                  the months spent when it first reaches each spot's level, against the character's lifespan
 
-A team: the quick start's character and --members people (the boss rows take their own party sizes) of the ready-made ones (陆青锋, 石大壮, 白芷, 胡九娘,
-柳如烟 in that order), all set to the level by set-state. Each wears the four pieces of the gear run and the weapon
+A team: the quick start's character and --members people of the ready-made ones (陆青锋, 石大壮, 白芷, 胡九娘,
+柳如烟 in that order; a boss row takes its own party, the alone row none), all set to the level by set-state. Each wears the four pieces of the gear run and the weapon
 of its sect's liked kind whose quality fits the level (quality = level / 10, at most 4), plain pieces without rolled
 extras, and knows the first 1 + level / 10 skills of its sect's study list. The bag keeps the quick start's food
-(restocked after each fight of the ages row). The boss and turns rows start a battle with `battle ID` over the main
+(restocked after each fight of the ages row). The boss, alone and turns rows start a battle with `battle ID` over the main
 screen and play it by `fight`; the first and ages rows walk to the spot and challenge it by taps. In the ages row the
 books are read by set-state (each level costs as many books as it is high, as the book itself does), and the
 members follow the character's level; visitors' offers are turned down and a spar that comes anyway is fought.
