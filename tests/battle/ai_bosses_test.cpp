@@ -111,7 +111,7 @@ TEST_F(Bosses, TheCockKingFightsWhileFiveOfItsSideStandThenCallsItsChicksWith71)
   for (Hero* c : chicks) {
     at.push_back(c->Position().BlankIndex.at(0));
     EXPECT_FALSE(c->IsDie);
-    EXPECT_EQ(c->HeroInfo->MaxHp, 60) << "a chick of level 1";
+    EXPECT_EQ(c->HeroInfo->MaxHp, 40) << "a chick of level 1, at its kind's own HP";
   }
   std::sort(at.begin(), at.end());
   EXPECT_EQ(at, (Cells{0, 2, 3, 5, 6, 8, 9, 11}));

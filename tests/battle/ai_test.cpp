@@ -16,6 +16,7 @@ enum : int {
   kPassive = 13,
   kAllEnemyPot = 14,
   kCall = 15,
+  kCostly = 16,  // a single-enemy skill that needs more MP than anyone here has
   kOur = 30,
   kBoth = 31,
   kSelf = 32,
@@ -34,7 +35,8 @@ class AiTest : public BattleTest {
     SkillInfo::Load(
         {def(kNormal, 1, 1, 0), def(kSingle, 1, 1, 0), def(kGroup, 1, 1, 1), def(kSelfBuff, 1, 3, 0),
          def(kPassive, 0, 1, 0), def(kAllEnemyPot, 1, 6, 0), def(kCall, 1, 3, 4), def(kOur, 1, 0, 0),
-         def(kBoth, 1, 2, 0), def(kSelf, 1, 3, 0), def(kAll, 1, 4, 0), def(kAllOur, 1, 5, 0), def(kAllEnemy, 1, 6, 1)},
+         def(kBoth, 1, 2, 0), def(kSelf, 1, 3, 0), def(kAll, 1, 4, 0), def(kAllOur, 1, 5, 0), def(kAllEnemy, 1, 6, 1),
+         SkillAsset(kCostly, R"(, "SkillType": 1, "SkillTarget": 1, "AreaType": 0, "Need": "Mp:80")")},
         "SkillAssets");
     // Two of ours against two of theirs; nobody's bar fills, so only the test's calls act.
     fm = &Fight({Fighter(1, "我", 100, 0, {0}), Fighter(2, "友", 100, 0, {2})},
@@ -82,6 +84,8 @@ TEST_F(AiTest, ChoosesASingleEnemySkillThenAGroupSkillThenAnyOtherAndElseTheNorm
       {"an all-enemy pot is a group skill", {{kSelfBuff, 0}, {kGroup, 0}, {kAllEnemyPot, 0}}, {1}, kAllEnemyPot},
       {"any other when no attack is ready", {{kSelfBuff, 0}, {kGroup, 2}, {kSingle, 1}}, {0}, kSelfBuff},
       {"a skill without a definition is never chosen", {{999, 0}}, {}, kNormal},
+      {"a skill whose cost cannot be paid waits", {{kCostly, 0}, {kGroup, 0}}, {0}, kGroup},
+      {"and with nothing else ready, the normal attack", {{kCostly, 0}}, {}, kNormal},
   };
   for (const auto& c : cases) {
     GiveSkills(me(), c.skills);

@@ -1,10 +1,10 @@
 // A thousand seeded battles of the shipped content. The player's team is one to six people of random fates,
-// races and levels, wearing random gear and knowing random skills of the registry; the enemies are those of a
-// random battle of the battle table, or random monster kinds at random footprints, or one person in a duel.
-// Every battle must be decided within a bound of battle time with no error reported; once it is decided and its
-// end has been shown, no turn may stay open and no skill may still be running. In a share of the battles the
-// player's turns go through the commands a player gives (a skill aimed with a tap on the grid, sleep, an item,
-// cancel then attack) instead of the AI.
+// races and levels, wearing random gear and knowing random skills of those a person can learn; the enemies are those of
+// a random battle of the battle table, or random monster kinds at random footprints, or one person in a duel. Every
+// battle must be decided within a bound of battle time with no error reported; once it is decided and its end has been
+// shown, no turn may stay open and no skill may still be running. In a share of the battles the player's turns go
+// through the commands a player gives (a skill aimed with a tap on the grid, sleep, an item, cancel then attack)
+// instead of the AI.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -20,6 +20,7 @@
 #include "battle/skills/skill_checks.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/tables/battle_table.h"
+#include "core/rules/balance.h"
 #include "core/startup/config_table.h"
 #include "core/startup/data_set.h"
 #include "items/knapsack.h"
@@ -89,7 +90,19 @@ struct Outcome {
   int playerTurns = 0;
   double seconds = 0;
   std::string fault;  // empty when nothing went wrong
+  std::string sides;  // who fought: each side's people and kinds with their levels and skills
 };
+
+/// One side of a battle as a line: name, level and skill ids of each fighter.
+std::string Sides(const std::vector<Hero*>& side) {
+  std::string line;
+  for (const Hero* h : side) {
+    line += " " + h->HeroInfo->Name + "@" + std::to_string(h->HeroInfo->Level);
+    for (const auto& s : *h->HeroInfo->Skills)
+      if (s) line += "," + std::to_string(s->Id);
+  }
+  return line;
+}
 
 class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -109,21 +122,37 @@ class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int>
       return Layouts::BuildText(name == "Fight" ? BattleLayout() : "<screen/>", std::string(name) + ".xml");
     });
     scriptEnemies = false;
-    // People learn any skill but those that everyone has anyway; their fates and races are all but the
-    // monsters' own.
-    for (const auto& s : SkillInfo::IdToSkill().Values())
-      if (std::find(std::begin(kSkillIdsOfTheCode), std::end(kSkillIdsOfTheCode), s->Property.Id) ==
-          std::end(kSkillIdsOfTheCode))
-        skills_.push_back(s->Property.Id);
+    // People come to know skills by study in their sects, by the books the stores sell, and by their fates' and
+    // races' own: nothing else reaches a person, so a skill of a monster or of a buff is never theirs. Their
+    // fates and races are all but the monsters' own.
+    std::set<int> learnable;
+    for (const auto& [fate, list] : EnvironmentSetting::FateToSkill) learnable.insert(list.begin(), list.end());
+    for (const auto& store : set.Stores->Stores)
+      for (int item : store->Items)
+        if (item > GlobalData::SkillItemOffset && item < GlobalData::FateItemOffset)
+          learnable.insert(item - GlobalData::SkillItemOffset);
     std::set<int> monsterFates, monsterRaces;
     for (const auto& j : set.Jobs->Jobs) {
       monsterFates.insert(j->GrowInfo->Fate);
       monsterRaces.insert(j->GrowInfo->Race);
     }
     for (const auto& f : set.Fates->Fates)
-      if (!monsterFates.count(f->FateId)) fates_.push_back(f->FateId);
+      if (!monsterFates.count(f->FateId)) {
+        fates_.push_back(f->FateId);
+        for (const auto& s : FateInfo::GetFateSkills(f->FateId)) learnable.insert(s->Id);
+      }
     for (const auto& r : set.Races->Races)
-      if (!monsterRaces.count(r->RaceId)) races_.push_back(r->RaceId);
+      if (!monsterRaces.count(r->RaceId)) {
+        races_.push_back(r->RaceId);
+        for (const auto& s : RaceInfo::GetRaceSkills(r->RaceId)) learnable.insert(s->Id);
+      }
+    // Those that everyone has anyway are left out.
+    for (int id : kSkillIdsOfTheCode) learnable.erase(id);
+    for (int id : learnable) {
+      if (!SkillInfo::GetSkillById(id))
+        throw std::runtime_error("a person can learn skill " + std::to_string(id) + ", which is not in the registry");
+      skills_.push_back(id);
+    }
     for (const auto& w : Knapsack::GetWeapon().Values()) weapons_.push_back(w->Id);
     for (const auto& e : Knapsack::GetEquipments().Values()) equipment_.push_back(e->Id);
     for (const auto& c : Knapsack::GetConsumables().Values())
@@ -258,6 +287,7 @@ class ManyBattles : public BattleTest, public ::testing::WithParamInterface<int>
     };
     acting_ = nullptr;
     FightManager& fm = Fight({}, enemies);
+    out.sides = "team" + Sides(fm.HeroList) + "; enemies" + Sides(fm.HeroList2);
     const double start = start_ = now;
     uint64_t turn = 0;
     double turnSince = 0;
@@ -405,7 +435,7 @@ TEST_P(ManyBattles, EveryBattleEndsWithoutAnErrorAndLeavesNoTurnOpen) {
       ADD_FAILURE() << "battle " << seed << ": " << e.what();
       continue;
     }
-    EXPECT_TRUE(out.decided) << "battle " << seed << " is undecided after " << out.seconds << " s";
+    EXPECT_TRUE(out.decided) << "battle " << seed << " is undecided after " << out.seconds << " s: " << out.sides;
     EXPECT_EQ(out.fault, "") << "battle " << seed;
     EXPECT_EQ(Engine::ErrorCount(), before) << "battle " << seed << ": " << Engine::LastError();
     if (::testing::Test::HasFailure()) return;

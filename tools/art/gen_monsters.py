@@ -1083,6 +1083,312 @@ def war_machine(svg, grade):
         outlined(svg, dab(120, 20, 6, 6), VERMILION, 2)
 
 
+# --------------------------------------------------------------------------
+# The newer kinds of the hunting grounds.
+
+
+def white_goose(svg):
+    """大白鹅: a big white goose, neck up and stretched forward, orange bill with its knob, facing left."""
+    shadow(svg, 124, 222, 78, 10)
+    legs = "#e8862e"
+    for x0, x1 in ((116, 108), (142, 146)):
+        limb(svg, line_d([(x0, 170), (x0 - 2, 198), (x1, 212)]), legs, 7)
+        outlined(svg, pts_d([(x1 - 18, 218), (x1 + 10, 212), (x1 + 12, 220)]), legs, 2.5)
+    # Body: a broad white boat with the tail tipped up behind.
+    outlined(svg, loop_d([(66, 136), (96, 112), (160, 108), (206, 118), (224, 96), (222, 132), (196, 172), (140, 186), (90, 178), (64, 160)]),
+             "#f4f2ec")
+    wing = loop_d([(106, 128), (156, 116), (200, 126), (190, 156), (146, 166), (112, 154)])
+    outlined(svg, wing, "#dcdad2", 2.5)
+    for k in range(3):
+        stroke(svg, curve_d([(130 + k * 16, 146 - k * 2), (150 + k * 12, 158 - k * 3), (172 + k * 6, 154 - k * 4)]), "#b8b6ae", 2)
+    svg.path(loop_d([(72, 140), (96, 124), (112, 144), (100, 172), (76, 160)]), "#e8e6de", 0.8)
+    # The long neck curving up to the head.
+    outlined(svg, loop_d([(70, 140), (62, 104), (54, 70), (58, 42), (84, 32), (96, 48), (86, 76), (90, 110), (100, 136)]), "#f4f2ec")
+    outlined(svg, dab(76, 40, 22, 16), "#f4f2ec")
+    # The bill with the knob at its root, opened to hiss.
+    outlined(svg, dab(58, 32, 8, 7), "#e0701e", 2.5)
+    outlined(svg, pts_d([(58, 36), (22, 38), (18, 44), (58, 46)]), "#f08a2e", 2.5)
+    outlined(svg, pts_d([(58, 48), (26, 52), (56, 56)]), "#d86a1e", 2)
+    eye(svg, 74, 36, 5.5, "#3a4a70")
+    stroke(svg, line_d([(66, 28), (84, 32)]), INK, 3.5)
+
+
+def frog_sprite(svg):
+    """青蛙精: a fat green frog on a lotus leaf, a red kerchief, its long tongue out to the left."""
+    water = svg.linear(0, 176, 0, 230, [(0, "#3a6a58"), (1, "#1e3a30")])
+    svg.path(loop_d([(18, 200), (120, 186), (222, 200), (208, 226), (120, 234), (30, 224)]), water, 0.8)
+    outlined(svg, loop_d([(40, 196), (76, 176), (168, 174), (206, 192), (176, 212), (120, 206), (64, 212)]), "#4a8a3a")
+    stroke(svg, line_d([(120, 192), (70, 200)]) + line_d([(120, 192), (170, 198)]) + line_d([(120, 192), (124, 178)]), "#2e6a2a", 2.5)
+    skin, belly = "#6aa848", "#e8e0a8"
+    # Hind legs folded at the sides, front feet planted.
+    for side in (-1, 1):
+        outlined(svg, loop_d([(120 + side * 40, 140), (120 + side * 74, 160), (120 + side * 70, 190), (120 + side * 36, 188)]), skin)
+        outlined(svg, pts_d([(120 + side * 56, 190), (120 + side * 88, 196), (120 + side * 60, 198)]), skin, 2.5)
+    outlined(svg, loop_d([(72, 120), (96, 96), (144, 96), (168, 120), (170, 170), (140, 190), (100, 190), (70, 170)]), skin)
+    svg.path(loop_d([(94, 134), (120, 126), (146, 134), (148, 174), (120, 186), (92, 174)]), belly)
+    for side in (-1, 1):
+        limb(svg, line_d([(120 + side * 28, 150), (120 + side * 30, 184)]), skin, 10)
+        outlined(svg, pts_d([(120 + side * 20, 190), (120 + side * 30, 182), (120 + side * 42, 190)]), skin, 2)
+    svg.path(dab(150, 150, 6, 4) + dab(90, 160, 5, 4) + dab(156, 120, 4, 3), "#4a7a30")
+    # The kerchief, knotted at the throat.
+    outlined(svg, pts_d([(86, 118), (154, 118), (120, 144)]), VERMILION, 2.5)
+    outlined(svg, dab(120, 120, 7, 5), VERMILION_DARK, 2)
+    # Head with bulging eyes on top and a wide mouth.
+    outlined(svg, loop_d([(68, 96), (80, 70), (120, 60), (160, 70), (172, 96), (150, 116), (90, 116)]), skin)
+    for x in (92, 148):
+        outlined(svg, dab(x, 66, 16, 15), skin)
+        eye(svg, x, 64, 10, "#f0cd6e", slit=False)
+    stroke(svg, curve_d([(80, 100), (120, 108), (160, 100)]), INK, 3)
+    # The tongue, shot out and curling at its tip.
+    limb(svg, curve_d([(84, 104), (56, 110), (30, 104), (18, 92), (28, 84)]), "#e0607a", 5)
+
+
+def river_crab(svg):
+    """大闸蟹: a hairy-clawed river crab, seen from the front, claws raised, eyes up on their stalks."""
+    shadow(svg, 120, 218, 92, 10)
+    shell, dark, fur = "#7a8a56", "#4a5a38", "#3a3020"
+    # Four legs a side, jointed and pointed.
+    for side in (-1, 1):
+        for k in range(4):
+            y = 146 + k * 12
+            limb(svg, line_d([(120 + side * 50, y), (120 + side * (80 + k * 6), y - 14 + k * 4), (120 + side * (100 + k * 4), y + 22 + k * 6)]),
+                 shade(shell, 0.1), 6)
+    # The claws: raised arms ending in big pincers with a tuft of hair.
+    for side in (-1, 1):
+        limb(svg, curve_d([(120 + side * 44, 136), (120 + side * 70, 110), (120 + side * 76, 82)]), shell, 11)
+        svg.path(dab(120 + side * 74, 96, 14, 10), fur, 0.9)
+        outlined(svg, loop_d([(120 + side * 60, 84), (120 + side * 62, 52), (120 + side * 84, 34), (120 + side * 100, 44),
+                              (120 + side * 96, 70), (120 + side * 86, 86)]), shell)
+        outlined(svg, loop_d([(120 + side * 84, 34), (120 + side * 106, 18), (120 + side * 112, 30), (120 + side * 98, 48)]), light(shell, 0.1), 2.5)
+        stroke(svg, line_d([(120 + side * 98, 46), (120 + side * 86, 34)]), INK, 2.5)
+    # The shell: wide and ridged.
+    outlined(svg, loop_d([(56, 150), (70, 118), (120, 106), (170, 118), (184, 150), (164, 178), (76, 178)]), shell)
+    svg.path(loop_d([(82, 134), (120, 122), (158, 134), (150, 160), (90, 160)]), dark, 0.5)
+    stroke(svg, curve_d([(92, 124), (104, 140), (102, 160)]) + curve_d([(148, 124), (136, 140), (138, 160)]), dark, 2.5)
+    # Eyes on their stalks and a frothing mouth.
+    for x in (104, 136):
+        limb(svg, line_d([(x, 118), (x, 98)]), shell, 4)
+        eye(svg, x, 94, 6, "#e8d060")
+    for x, y in ((112, 126), (124, 124), (118, 132)):
+        outlined(svg, dab(x, y, 4, 4), "#f4f0e8", 1.5)
+
+
+def hornet(svg):
+    """马蜂: a big hornet hovering, seen from the side facing left, banded gold and black, stinger out."""
+    aura(svg, 120, 110, 100, GOLD_LIGHT, 0.2)
+    shadow(svg, 124, 224, 50, 6, 0.3)
+    # Wings: two pairs of pale, veined blades.
+    for k, (tx, ty) in enumerate(((150, 14), (186, 34))):
+        d = loop_d([(112, 92), (tx - 30, ty + 10), (tx, ty), (tx + 10, ty + 20), (138, 96)])
+        outlined(svg, d, "#e0f0f8", 2.5, 0.8)
+        stroke(svg, line_d([(118, 92), (tx - 4, ty + 12)]), "#8aa0b0", 1.5)
+    # Thin legs hanging under the thorax.
+    for x in (84, 100, 116):
+        limb(svg, line_d([(x, 118), (x - 6, 148), (x + 2, 170)]), "#2a2418", 3)
+    # The abdomen with its bands, ending in the stinger.
+    abdomen = loop_d([(126, 100), (170, 96), (210, 116), (222, 150), (200, 168), (160, 152), (130, 128)])
+    outlined(svg, abdomen, "#f0b830")
+    bands = [loop_d([(150, 100), (166, 98), (176, 150), (162, 150)]), loop_d([(186, 106), (198, 112), (206, 162), (192, 160)])]
+    svg.path("".join(bands), "#2a2418")
+    outlined(svg, pts_d([(214, 156), (236, 176), (208, 166)]), INK, 2)
+    # Thorax and head.
+    outlined(svg, dab(106, 108, 28, 22), "#4a3418")
+    svg.path(dab(102, 100, 12, 8), "#f0b830", 0.8)
+    outlined(svg, dab(62, 104, 24, 22), "#f0b830")
+    svg.path(loop_d([(54, 88), (76, 86), (80, 104), (66, 110), (52, 104)]), "#2a2418")
+    eye(svg, 62, 96, 8, "#c8402e")
+    # Feelers and mandibles.
+    stroke(svg, curve_d([(60, 84), (50, 60), (34, 50)]) + curve_d([(70, 84), (70, 58), (84, 44)]), INK, 3)
+    outlined(svg, pts_d([(42, 110), (26, 118), (44, 122)]), GOLD, 2)
+
+
+def wild_boar(svg):
+    """野猪: a bristling wild boar, side view facing left, head low, white tusks, ready to charge."""
+    shadow(svg, 124, 220, 96, 11)
+    hide, dark = "#5a4030", "#3a2a1e"
+    for x in (178, 100):
+        limb(svg, line_d([(x + 4, 160), (x, 196), (x - 4, 212)]), dark, 16)
+    limb(svg, curve_d([(206, 120), (222, 112), (226, 128), (216, 132)]), hide, 4)
+    outlined(svg, loop_d([(50, 130), (80, 96), (150, 88), (204, 104), (214, 140), (196, 176), (140, 186), (82, 180), (54, 160)]), hide)
+    # Bristles along the back.
+    spikes = [pts_d([(x - 10, 100 - (x - 70) * 0.05), (x - 2, 76 + abs(x - 110) * 0.2), (x + 8, 98)]) for x in range(76, 180, 16)]
+    outlined(svg, "".join(spikes), dark, 2)
+    svg.path(loop_d([(80, 150), (130, 160), (186, 150), (176, 176), (110, 180), (80, 170)]), shade(hide, 0.2), 0.7)
+    for x in (186, 120):
+        limb(svg, line_d([(x, 160), (x - 4, 198), (x - 8, 212)]), hide, 16)
+        outlined(svg, pts_d([(x - 18, 214), (x - 8, 206), (x + 2, 214)]), INK, 1.5)
+    # Head: a long wedge with the snout forward.
+    outlined(svg, loop_d([(84, 110), (56, 98), (30, 118), (16, 146), (22, 166), (50, 168), (80, 150)]), hide)
+    outlined(svg, dab(20, 154, 10, 14), "#8a6050", 2.5)
+    svg.path(dab(17, 150, 2.5, 3.5) + dab(23, 158, 2.5, 3.5), INK)
+    outlined(svg, pts_d([(62, 98), (70, 76), (80, 100)]), dark, 2.5)
+    eye(svg, 50, 124, 5, "#e8602e")
+    stroke(svg, line_d([(40, 116), (58, 120)]), INK, 3.5)
+    # The tusks curling up from the jaw.
+    outlined(svg, loop_d([(36, 164), (30, 150), (24, 134), (34, 146), (44, 160)]), PAPER, 2)
+
+
+def carrion_crow(svg):
+    """食尸鸦: a black crow on an old grave post, head low, red eye, ragged wings half open, a pale moon behind."""
+    aura(svg, 130, 90, 110, "#c8d0e0", 0.45)
+    shadow(svg, 120, 222, 70, 9)
+    outlined(svg, pts_d([(104, 150), (140, 150), (144, 222), (100, 222)]), "#6a5a48")
+    stroke(svg, line_d([(110, 170), (134, 168)]) + line_d([(112, 196), (132, 194)]), "#4a3e30", 2.5)
+    outlined(svg, pts_d([(96, 146), (148, 146), (150, 156), (94, 156)]), "#5a4a3a", 2.5)
+    black, sheen = "#1e2028", "#3a4a6a"
+    for x0 in (110, 130):
+        limb(svg, line_d([(x0, 130), (x0, 146)]), "#4a4a4a", 4)
+    # Tail and half-open wings.
+    outlined(svg, pts_d([(150, 116), (214, 138), (206, 150), (220, 156), (150, 136)]), black)
+    outlined(svg, loop_d([(120, 84), (170, 52), (226, 40), (208, 64), (218, 74), (190, 84), (196, 100), (150, 112)]), black)
+    stroke(svg, curve_d([(140, 80), (180, 62), (214, 50)]), sheen, 2.5)
+    outlined(svg, loop_d([(70, 100), (100, 80), (150, 86), (166, 114), (140, 136), (96, 136), (72, 122)]), black)
+    svg.path(loop_d([(96, 92), (130, 88), (150, 104), (120, 110)]), sheen, 0.6)
+    # Head low and forward, the heavy beak.
+    outlined(svg, dab(66, 94, 22, 18), black)
+    outlined(svg, pts_d([(50, 88), (14, 100), (48, 106)]), "#3a3a40", 2.5)
+    stroke(svg, line_d([(20, 100), (48, 98)]), "#6a6a70", 1.5)
+    eye(svg, 66, 88, 5, "#e0402e")
+    # Ragged feather tips on the wing's edge.
+    stroke(svg, line_d([(196, 100), (204, 108)]) + line_d([(182, 106), (186, 116)]), black, 4)
+
+
+def paper_effigy(svg):
+    """纸人: a paper figure from a funeral, flat and stiff on a bamboo stick, rouged cheeks and a painted smile."""
+    aura(svg, 120, 120, 110, "#d8e0f0", 0.25)
+    shadow(svg, 120, 224, 50, 7, 0.35)
+    stroke(svg, line_d([(120, 200), (120, 224)]), "#8a7040", 5)
+    robe, trim = "#e8ecf4", "#4a7ac0"
+    outlined(svg, pts_d([(84, 92), (156, 92), (176, 204), (64, 204)]), robe)
+    stroke(svg, line_d([(120, 92), (120, 204)]), trim, 3)
+    stroke(svg, line_d([(70, 180), (170, 180)]) + line_d([(74, 160), (166, 160)]), trim, 2.5, 0.7)
+    # Creases of the folded paper.
+    stroke(svg, line_d([(98, 100), (86, 200)]) + line_d([(142, 100), (154, 200)]), "#b8c0d0", 1.5)
+    # Stiff arms out to the sides, paper strips fluttering from the hands.
+    for side in (-1, 1):
+        outlined(svg, pts_d([(120 + side * 36, 96), (120 + side * 84, 118), (120 + side * 80, 134), (120 + side * 34, 118)]), robe, 2.5)
+        outlined(svg, dab(120 + side * 86, 126, 8, 8), PAPER, 2)
+        stroke(svg, curve_d([(120 + side * 88, 134), (120 + side * 96, 160), (120 + side * 86, 184)]), "#f0e0a0", 4)
+    # The head: a flat round face with black brushed hair and two red cheek spots.
+    outlined(svg, dab(120, 62, 30, 32), "#f8f4ea")
+    outlined(svg, loop_d([(90, 56), (96, 30), (120, 24), (144, 30), (150, 56), (140, 42), (100, 42)]), INK, 2)
+    svg.circle(104, 74, 7, "#e0506a", 0.8)
+    svg.circle(136, 74, 7, "#e0506a", 0.8)
+    svg.path(dab(108, 60, 4, 2) + dab(132, 60, 4, 2), INK)
+    stroke(svg, curve_d([(110, 82), (120, 88), (130, 82)]), VERMILION_DARK, 3)
+
+
+def soul_envoy(svg):
+    """勾魂使者: a tall envoy of the underworld in a white robe and tall hat, a chain in one hand, a tablet in the other."""
+    aura(svg, 120, 110, 116, "#a8c8e0", 0.3)
+    shadow(svg, 120, 224, 64, 8, 0.4)
+    robe, trim = "#eceae4", "#5a5a66"
+    outlined(svg, loop_d(sym([(140, 80), (156, 140), (168, 212), (172, 218)])), robe)
+    stroke(svg, line_d([(120, 84), (120, 216)]), trim, 3)
+    outlined(svg, pts_d([(96, 130), (144, 130), (144, 140), (96, 140)]), trim, 2)
+    outlined(svg, pts_d([(82, 212), (112, 212), (112, 222), (78, 222)]), INK)
+    outlined(svg, pts_d([(128, 212), (158, 212), (162, 222), (128, 222)]), INK)
+    # Sleeves: the chain hanging from the left hand, a tablet in the right.
+    outlined(svg, loop_d([(104, 92), (66, 120), (56, 156), (76, 160), (100, 128)]), robe, 2.5)
+    links = "".join(dab(48 + k * 2, 160 + k * 12, 5, 6) for k in range(5))
+    svg.path(links, "none", extra=f' stroke="{INK}" stroke-width="5"')
+    svg.path(links, "none", extra=' stroke="#b8bcc8" stroke-width="2.5"')
+    outlined(svg, loop_d([(136, 92), (174, 118), (182, 150), (164, 154), (140, 126)]), robe, 2.5)
+    outlined(svg, pts_d([(166, 96), (186, 96), (186, 150), (166, 150)]), "#3a3a44", 2.5)
+    stroke(svg, line_d([(176, 104), (176, 140)]), GOLD, 2.5)
+    # A pale face, a tall white hat leaning a little.
+    outlined(svg, loop_d([(100, 60), (104, 40), (136, 40), (140, 60), (134, 86), (106, 86)]), "#e8ecf0")
+    outlined(svg, pts_d([(98, 44), (142, 44), (136, 2), (108, 6)]), robe)
+    stroke(svg, line_d([(112, 14), (112, 36)]) + line_d([(124, 12), (124, 36)]), trim, 2)
+    svg.path(dab(112, 58, 4, 2) + dab(128, 58, 4, 2), INK)
+    stroke(svg, line_d([(106, 52), (116, 54)]) + line_d([(124, 54), (134, 52)]), INK, 2.5)
+    stroke(svg, curve_d([(112, 74), (120, 78), (128, 74)]), "#8a3a4a", 2.5)
+
+
+def shadow_acolyte(svg):
+    """暗影学徒: the archmage's apprentice, a small hooded figure in violet, a dark orb cupped in both hands."""
+    aura(svg, 120, 120, 110, "#7a4ad0", 0.35)
+    shadow(svg, 120, 222, 60, 8)
+    robe, dark = "#4a2e6a", "#2e1c44"
+    outlined(svg, loop_d(sym([(146, 80), (164, 150), (176, 214)])), robe)
+    svg.path(loop_d(sym([(132, 96), (144, 150), (150, 210)])), dark, 0.6)
+    for x in (76, 104, 136, 164):
+        svg.circle(x + (6 if x < 120 else -6), 190, 2.5, GOLD_LIGHT)
+    stroke(svg, curve_d([(70, 200), (120, 192), (170, 200)]), GOLD, 3)
+    # Hands and the orb.
+    for side in (-1, 1):
+        outlined(svg, loop_d([(120 + side * 30, 100), (120 + side * 46, 130), (120 + side * 20, 150), (120 + side * 10, 130)]), robe, 2.5)
+    aura(svg, 120, 140, 40, "#c090ff", 0.8)
+    outlined(svg, dab(120, 140, 18, 18), "#2a1440", 2.5)
+    svg.circle(114, 134, 5, "#e0d0ff")
+    outlined(svg, dab(102, 152, 9, 7) + dab(138, 152, 9, 7), "#c8b0a0", 2)
+    # The hood, its face in darkness but for two eyes.
+    outlined(svg, loop_d([(84, 100), (88, 56), (120, 30), (152, 56), (156, 100), (120, 110)]), robe)
+    outlined(svg, loop_d([(100, 92), (102, 64), (120, 52), (138, 64), (140, 92), (120, 100)]), "#140c20", 2)
+    for x in (110, 130):
+        aura(svg, x, 76, 10, "#c090ff", 0.9)
+        svg.path(dab(x, 76, 4, 2.5), "#f0e6ff")
+
+
+def rubble_golem(svg):
+    """碎石傀儡: a hulking figure of piled stones, violet light leaking from the cracks between them."""
+    shadow(svg, 120, 222, 92, 11)
+    stone, dark = "#8a8478", "#5a564e"
+    # Stumpy legs of stacked rocks.
+    for side in (-1, 1):
+        outlined(svg, loop_d([(120 + side * 20, 170), (120 + side * 52, 168), (120 + side * 56, 216), (120 + side * 16, 216)]), dark)
+    # Body: a great boulder with smaller stones stuck on.
+    outlined(svg, loop_d([(60, 100), (90, 70), (150, 68), (184, 100), (188, 150), (160, 180), (80, 180), (54, 150)]), stone)
+    for x, y, rx, ry in ((92, 110, 16, 12), (150, 122, 18, 14), (110, 156, 14, 10), (160, 86, 10, 8)):
+        outlined(svg, dab(x, y, rx, ry), light(stone, 0.12), 2.5)
+    # The glowing seams.
+    seams = [line_d([(76, 130), (100, 136), (118, 128), (132, 142), (176, 138)]), line_d([(120, 76), (116, 100), (124, 120)])]
+    stroke(svg, "".join(seams), "#8a5ad0", 7)
+    stroke(svg, "".join(seams), "#f0e6ff", 2.5)
+    # Arms: a chain of boulders ending in heavy fists.
+    for side in (-1, 1):
+        for k, (dx, dy, r) in enumerate(((74, 96, 16), (86, 126, 14), (90, 160, 20))):
+            outlined(svg, dab(120 + side * dx, dy, r, r * 0.9), stone if k != 2 else dark)
+    # A small head sunk between the shoulders, two cold lights for eyes.
+    outlined(svg, loop_d([(98, 70), (102, 46), (138, 46), (142, 70), (120, 80)]), dark)
+    for x in (112, 128):
+        aura(svg, x, 60, 9, "#c090ff", 0.9)
+        svg.circle(x, 60, 3.5, "#f0e6ff")
+
+
+def tomb_beast(svg):
+    """镇墓兽: the tomb-guarding beast in three-colour glaze, antlers, a fierce face, one forefoot raised."""
+    aura(svg, 120, 110, 110, "#e0b060", 0.25)
+    shadow(svg, 120, 222, 82, 10)
+    ochre, green, cream = "#c88a3a", "#4a8a5a", "#efe0b8"
+    # A plinth to stand on.
+    outlined(svg, pts_d([(52, 200), (188, 200), (196, 220), (44, 220)]), "#6a5a48")
+    # Haunches and the body, glazed in streaks.
+    outlined(svg, loop_d([(70, 196), (66, 150), (94, 112), (150, 108), (180, 140), (178, 196)]), ochre)
+    svg.path(loop_d([(96, 130), (140, 120), (170, 150), (150, 170), (110, 160)]), green, 0.85)
+    svg.path(loop_d([(84, 170), (110, 166), (130, 196), (90, 196)]), cream, 0.8)
+    # Forelegs: one planted, one raised with its claws out.
+    limb(svg, line_d([(150, 150), (156, 198)]), green, 16)
+    limb(svg, curve_d([(96, 140), (70, 150), (56, 136)]), green, 15)
+    outlined(svg, pts_d([(46, 126), (40, 136), (50, 134), (46, 146), (58, 140)]), cream, 2)
+    # Wings like flames on the shoulders.
+    for side in (-1, 1):
+        outlined(svg, pts_d([(120 + side * 40, 118), (120 + side * 76, 80), (120 + side * 62, 104), (120 + side * 92, 96), (120 + side * 58, 132)]),
+                 VERMILION if side > 0 else ochre, 2.5)
+    # The head: a snarling face with bulging eyes and a lolling tongue.
+    outlined(svg, loop_d([(84, 96), (86, 62), (120, 50), (154, 62), (156, 96), (136, 116), (104, 116)]), green)
+    outlined(svg, loop_d([(100, 88), (120, 84), (140, 88), (136, 108), (104, 108)]), cream, 2)
+    outlined(svg, pts_d([(112, 100), (128, 100), (124, 126), (116, 126)]), "#c8404a", 2)
+    for x in (104, 136):
+        eye(svg, x, 72, 8, "#f0cd6e")
+    stroke(svg, line_d([(94, 62), (112, 66)]) + line_d([(128, 66), (146, 62)]), INK, 4)
+    # Antlers branching up.
+    for side in (-1, 1):
+        limb(svg, curve_d([(120 + side * 14, 54), (120 + side * 24, 28), (120 + side * 44, 10)]), ochre, 6)
+        limb(svg, line_d([(120 + side * 24, 30), (120 + side * 42, 32)]), ochre, 5)
+        limb(svg, line_d([(120 + side * 34, 18), (120 + side * 34, 2)]), ochre, 4)
+
+
 MONSTERS = {
     "野鸡": wild_chicken,
     "斗鸡": fighting_cock,
@@ -1121,6 +1427,17 @@ MONSTERS = {
     "裂隙魔物": rift_beast,
     "虚空之眼": void_eye,
     "天魔": sky_demon,
+    "大白鹅": white_goose,
+    "青蛙精": frog_sprite,
+    "大闸蟹": river_crab,
+    "马蜂": hornet,
+    "野猪": wild_boar,
+    "食尸鸦": carrion_crow,
+    "纸人": paper_effigy,
+    "勾魂使者": soul_envoy,
+    "暗影学徒": shadow_acolyte,
+    "碎石傀儡": rubble_golem,
+    "镇墓兽": tomb_beast,
 }
 
 

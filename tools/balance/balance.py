@@ -8,17 +8,21 @@ team's gear and skills all come from the data set in the clear, so the table fol
 Rows:
   first-quick    the quick start's character, as it starts, walks to the first battle spot by taps and fights it
   first-created  a character made on the creation form (the race changes with the seed) does the same
-  boss-NAME      a boss battle with a team at the boss's stated level, and the same team ten levels lower
+  boss-NAME      a boss battle with the party it is meant for (BOSS_PARTY: 鸡中霸王 the player character alone,
+                 拳师 with one member, 猴王 with two, the last three with three) at the boss's stated level, and the
+                 same party ten levels lower (level 1 at the lowest: for 鸡中霸王 that is nine lower)
+  alone          the player character alone, at each level the introduction names, against every spot of 野鸡坡 and
+                 芦苇荡 that is no boss's: it should win 7 in 10 (at 芦苇荡, or the introduction says 最好结伴)
   turns          the player's turns of every battle spot that is no boss's, with a team at the spot's level
   ages           a team from level 1 walks to the hardest spot at its level whose refresh time has passed, fights
                  it and reads the level books it won, month after month (下个月 when no spot is ready); the age and
                  the months spent when it first reaches each spot's level, against the character's lifespan
 
 A team: the quick start's character and --members people of the ready-made ones (陆青锋, 石大壮, 白芷, 胡九娘,
-柳如烟 in that order), all set to the level by set-state. Each wears the four pieces of the gear run and the weapon
+柳如烟 in that order; a boss row takes its own party, the alone row none), all set to the level by set-state. Each wears the four pieces of the gear run and the weapon
 of its sect's liked kind whose quality fits the level (quality = level / 10, at most 4), plain pieces without rolled
 extras, and knows the first 1 + level / 10 skills of its sect's study list. The bag keeps the quick start's food
-(restocked after each fight of the ages row). The boss and turns rows start a battle with `battle ID` over the main
+(restocked after each fight of the ages row). The boss, alone and turns rows start a battle with `battle ID` over the main
 screen and play it by `fight`; the first and ages rows walk to the spot and challenge it by taps. In the ages row the
 books are read by set-state (each level costs as many books as it is high, as the book itself does), and the
 members follow the character's level; visitors' offers are turned down and a spar that comes anyway is fought.
@@ -39,6 +43,14 @@ ROOT = Path(__file__).resolve().parents[2]
 
 # The boss kinds whose battles carry the main tale, in the tale's order.
 BOSS_KINDS = ["鸡中霸王", "拳师", "猴王", "黑暗大法师", "黑手", "被污染的世界意志"]
+# The party each boss is meant for: the people beside the player character. The player meets the first boss alone
+# and gathers companions as the tale goes on; the spots' introductions and the tale's hints say the same.
+BOSS_PARTY = {"鸡中霸王": 0, "拳师": 1, "猴王": 2, "黑暗大法师": 3, "黑手": 3, "被污染的世界意志": 3}
+# The scenes where a lone player trains, whose spots are measured alone as well: 野鸡坡 must suit one person at every
+# spot; at 芦苇荡 a spot that a lone player loses often says so in its introduction.
+ALONE_SCENES = {3: ("野鸡坡", False), 2: ("芦苇荡", True)}
+# Said in a spot's introduction when a lone player at its level should not go there alone.
+TOGETHER = "最好结伴"
 # The ready-made people who join the team, in the order they are taken.
 MEMBERS = [8, 4, 3, 5, 7]
 # The player's grid is six cells wide; these 2x2 footprints of it do not overlap, the player character's first.
@@ -109,6 +121,7 @@ class Spot:
     level: int
     refresh: int
     boss: str = ""  # the boss kind that the battle holds, if any
+    together: bool = False  # the introduction tells a lone player to find company
 
 
 @dataclass
@@ -134,7 +147,7 @@ def load_world(json_dir):
         enemies = battles.get(s["BattleId"], [])
         boss = next((k for k in BOSS_KINDS if k in enemies), "")
         spots.append(Spot(s["SceneBattleId"], s["Name"], s["BattleId"], s["SceneId"], s["ScenePotId"],
-                          chinese_number(found.group(1)), max(0, s["RefreshTime"]), boss))
+                          chinese_number(found.group(1)), max(0, s["RefreshTime"]), boss, TOGETHER in s["Log"]))
     heroes = {h["Id"]: h for h in read("hero_info.json")["HeroinfoList"]}
     items = {}
     for list_name, records in read("knapsack.json").items():
@@ -461,10 +474,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--seeds", type=int, default=10, help="seeds per measurement (1 to N)")
     parser.add_argument("--only", action="append", default=[],
-                        help="rows whose key contains this (first, first-quick, boss, boss-猴王, turns, ages); "
+                        help="rows whose key contains this (first, first-quick, boss, boss-猴王, alone, turns, ages); "
                              "may be given more than once")
     parser.add_argument("--jobs", type=int, default=8, help="playtest processes at once")
-    parser.add_argument("--members", type=int, default=3, help="people beside the player character in a team")
+    parser.add_argument("--members", type=int, default=3,
+                        help="people beside the player character in a team of the turns and ages rows (each boss "
+                             "row takes its own party: " + ", ".join(f"{k} {v}" for k, v in BOSS_PARTY.items()) + ")")
     parser.add_argument("--playtest", type=Path, default=ROOT / "build" / "playtest")
     parser.add_argument("--content", type=Path, default=ROOT / "content" / "data" / "Json")
     parser.add_argument("--max-fights", type=int, default=400, help="fights of the ages row before it gives up")
@@ -495,11 +510,18 @@ def main():
         if not wanted(f"boss-{spot.boss}"):
             continue
         lower = max(1, spot.level - 10)
-        at = submit(lambda seed, s=spot: QUICK_START + team_setup(world, s.level, args.members) + [f"battle {s.battle}",
-                                                                                                    "fight"])
-        below = submit(lambda seed, s=spot, l=lower: QUICK_START + team_setup(world, l, args.members) +
+        party = BOSS_PARTY[spot.boss]
+        at = submit(lambda seed, s=spot, p=party: QUICK_START + team_setup(world, s.level, p) +
+                    [f"battle {s.battle}", "fight"])
+        below = submit(lambda seed, s=spot, l=lower, p=party: QUICK_START + team_setup(world, l, p) +
                        [f"battle {s.battle}", "fight"])
-        boss_rows.append((spot, lower, at, below))
+        boss_rows.append((spot, lower, party, at, below))
+    alone_rows = []
+    if wanted("alone"):
+        for spot in world.spots:
+            if spot.scene in ALONE_SCENES and not spot.boss:
+                alone_rows.append((spot, submit(lambda seed, s=spot: QUICK_START + team_setup(world, s.level, 0) +
+                                                [f"battle {s.battle}", "fight"])))
     turn_jobs = []
     if wanted("turns"):
         for spot in world.spots:
@@ -511,8 +533,8 @@ def main():
         else []
 
     team = f"the player character and {args.members} members" if args.members else "the player character alone"
-    print(f"Balance over seeds 1 to {args.seeds}; a team is {team}, at the level named, with gear and skills "
-          "that fit it.\n")
+    print(f"Balance over seeds 1 to {args.seeds}; a team of the turns and ages rows is {team}, a boss's is the "
+          "party it is meant for; all at the level named, with gear and skills that fit it.\n")
     print("| figure | set-up | measured | wanted | holds |")
     print("|---|---|---|---|---|")
 
@@ -526,14 +548,29 @@ def main():
         who = "quick start" if key == "first-quick" else "created character (race by seed)"
         line(f"first spot {first.name}", f"{who}, as it starts, walks there by taps",
              f"won {fraction(runs)}{failures(runs)}", "≥ 9 in 10", sum(r.won for r in runs) * 10 >= 9 * len(runs), runs)
-    for spot, lower, at, below in boss_rows:
+    def party_text(party):
+        return "the player character alone" if party == 0 else f"the player character and {party} " + \
+            ("member" if party == 1 else "members")
+
+    for spot, lower, party, at, below in boss_rows:
         runs_at, runs_below = [f.result() for f in at], [f.result() for f in below]
-        line(f"boss {spot.name}", f"team at level {spot.level}", f"won {fraction(runs_at)}{failures(runs_at)}",
+        line(f"boss {spot.name}", f"{party_text(party)} at level {spot.level}",
+             f"won {fraction(runs_at)}{failures(runs_at)}",
              "≥ 7 in 10", sum(r.won for r in runs_at) * 10 >= 7 * len(runs_at), runs_at)
-        note = "" if lower == spot.level - 10 else " (level 1 is the lowest)"
-        line(f"boss {spot.name}", f"team at level {lower}{note}",
+        note = "" if lower == spot.level - 10 else f" ({spot.level - lower} lower: level 1 is the lowest)"
+        line(f"boss {spot.name}", f"{party_text(party)} at level {lower}{note}",
              f"won {fraction(runs_below)}{failures(runs_below)}", "≤ 3 in 10",
              sum(r.won for r in runs_below) * 10 <= 3 * len(runs_below), runs_below)
+    for spot, futures in alone_rows:
+        runs = [f.result() for f in futures]
+        won = sum(r.won for r in runs)
+        scene, may_warn = ALONE_SCENES[spot.scene]
+        if spot.together and may_warn:
+            wanted_text, holds = f"says {TOGETHER}", True
+        else:
+            wanted_text, holds = "≥ 7 in 10", won * 10 >= 7 * len(runs)
+        line(f"{scene} {spot.name}", f"the player character alone at level {spot.level}",
+             f"won {fraction(runs)}{failures(runs)}", wanted_text, holds, runs)
     if turn_jobs:
         turns, outside, losses, broken = [], [], [], []
         for spot, futures in turn_jobs:

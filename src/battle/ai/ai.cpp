@@ -129,6 +129,8 @@ std::shared_ptr<SimpleSkill> AI::ChooseSkill(Hero* hero, const std::vector<Hero*
   std::vector<std::shared_ptr<SimpleSkill>> single, group, other;
   for (const auto& s : GetSignTypeSkill(*hero->HeroInfo, SkillType::active)) {
     if (s->CD != 0) continue;
+    // A skill whose cost the fighter cannot pay waits, as it does for a player: a healer out of MP fights on.
+    if (SkillManager::Instance && !SkillManager::Instance->SatSkillNeed(hero, *s)) continue;
     const auto& p = SkillInfo::GetSkillById(s->Id)->Property;
     const bool atEnemies = p.SkillTarget == SkillTarget::enemy || p.SkillTarget == SkillTarget::allenemy;
     switch (p.AreaType) {

@@ -51,6 +51,7 @@ void Hero::SetInfo() {
   if (!HeroInfo) return;
   if (Name_txt) Name_txt->SetText(HeroInfo->Name);
   if (Level_txt) Level_txt->SetText(std::to_string(HeroInfo->Level));
+  if (LevelPlate) LevelPlate->SetShown(HeroInfo->Job.empty());
   if (Job_txt) Job_txt->SetText(FateInfo::GetFate(HeroInfo->Fate)->Name);
   SetActionValue(0);
   if (ActionSlider && (GlobalData::IsEditorTeam || InEditor(object()))) ActionSlider->object().SetShown(false);
@@ -156,6 +157,7 @@ void Hero::Describe(TypeBuilder<Hero>& t) {
   t.Ref("Image", &Hero::Image);
   t.Ref("TextHud", &Hero::TextHud);
   t.OptionalRef("DieSign", &Hero::DieSign);
+  t.OptionalRef("LevelPlate", &Hero::LevelPlate);
   t.Ref("ActiveSign", &Hero::ActiveSign);
 }
 

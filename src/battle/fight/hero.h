@@ -33,6 +33,9 @@ class Hero : public Component, public PointerDownHandler, public PointerClickHan
   Handle<xh::Image> Image;
   Handle<TextHudForHero> TextHud;
   Handle<Object> DieSign;  // may be absent
+  /// What the level stands on; hidden for a monster, which is always made at level 1 and whose strength lies in
+  /// its kind (the battle spot names the level it is meant for). May be absent.
+  Handle<Object> LevelPlate;
   Handle<Object> ActiveSign;
   bool IsDie = false;
   /// The action bar stands still (a stun).

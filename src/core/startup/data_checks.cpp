@@ -224,7 +224,15 @@ void CheckDataSet(const DataSet& set, FaultList& out) {
   if (set.NpcInfos) CheckPeople(*set.NpcInfos, ids, FileOf(set, "NPCInfoPath"), out);
   if (set.Heroes) CheckHeroes(*set.Heroes, ids, FileOf(set, "HeroInfoPath"), out);
   if (set.Relatives) CheckRelatives(*set.Relatives, people, FileOf(set, "NpcRelativeNetPath"), out);
-  if (set.Npcs) Unique(set.Npcs->npcs, "npcs", id_of(&InteractiveObject::ID), FileOf(set, "NPCPath"), out);
+  if (set.Npcs) {
+    const std::string file = FileOf(set, "NPCPath");
+    Unique(set.Npcs->npcs, "npcs", id_of(&InteractiveObject::ID), file, out);
+    // Roles are looked up by name, so a second entry of a name would never be shown.
+    std::set<std::string> names;
+    EachRow(set.Npcs->npcs, [&](const InteractiveObject& role, size_t i) {
+      if (!names.insert(role.Name).second) out.Add(file, Row("npcs", i, role.ID), "角色名“" + role.Name + "”重复");
+    });
+  }
   if (set.Battles) {
     const std::string file = FileOf(set, "BattlePath");
     Unique(set.Battles->Battles, "Battles", id_of(&BattleInfo::BattleId), file, out);

@@ -630,23 +630,32 @@ Element Builder::MakeWidgets(Object& o, Attrs& a, const std::string& text) {
     if (!knob && !s->interactable()) hit->raycast_target = false;
     e.graphic = track_img;
   } else if (tag == "scrollbar") {
-    // The track is a groove darker than the panel it sits on, so that the handle's reach shows.
-    auto* track = Add<Image>(o);
-    track->color = ThemeColor("field", 0x10141b);
-    track->edge = ThemeColor("button_edge", 0x566173);
-    track->edge_width = 2;
+    // The whole rectangle takes the finger, but what shows is a narrow groove down its middle, darker than the
+    // panel it sits on, with the handle inside it: the reach shows without a slab standing beside the text.
+    auto* hit = Add<Image>(o);
+    hit->color = Color::Clear();
     auto* bar = Add<ScrollBar>(o);
     bar->vertical = a.Bool("vertical", true);
-    Object* handle = AddPart(o, "Handle", StretchPlacement());
+    const float thickness = a.Num("track-width").value_or(24);
+    Placement across;
+    across.anchor_min = bar->vertical ? Vec2{0.5f, 0} : Vec2{0, 0.5f};
+    across.anchor_max = bar->vertical ? Vec2{0.5f, 1} : Vec2{1, 0.5f};
+    across.size = bar->vertical ? Vec2{thickness, 0} : Vec2{0, thickness};
+    auto* groove = Add<Image>(*AddPart(o, "Groove", across));
+    groove->color = ThemeColor("field", 0x10141b);
+    groove->edge = ThemeColor("button_edge", 0x566173);
+    groove->edge_width = 2;
+    groove->raycast_target = false;
+    Object* handle = AddPart(o, "Handle", across);
     auto* knob = Add<Image>(*handle);
-    knob->color = ThemeColor("button_edge", 0x566173);
+    knob->color = ThemeColor("heading", 0xd9b36c);
     knob->raycast_target = false;
     bar->handle = handle;
     bar->target = knob;
     if (auto v = a.Num("size")) bar->SetSize(*v);
     if (auto v = a.Num("value")) bar->SetValueWithoutNotify(*v);
     bar->SetInteractable(a.Bool("interactable", true));
-    e.graphic = track;
+    e.graphic = hit;
   } else if (tag == "scroll") {
     auto* view = Add<ScrollView>(o);
     view->color = Color::Clear();  // takes the pointer between the rows

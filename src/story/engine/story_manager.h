@@ -63,6 +63,9 @@ class StoryLineElementMg {
   /// Evaluates every story line of the bound file for a point at a time of day: places roles (their element
   /// holds one child per interaction, "type" the label and "value" the story), starts a story, adds hints.
   Roles GetScenePotInfo(std::string_view scene, std::string_view scenepot, std::string_view time);
+  /// The roles alone, as a change of the time of day shows them: it is no arrival, so no line starts a story or
+  /// adds a hint.
+  Roles RolesAt(std::string_view scene, std::string_view scenepot, std::string_view time);
   /// One condition, already split at '_': false for an unknown name.
   static bool Condition(const std::vector<std::string>& strs);
 };

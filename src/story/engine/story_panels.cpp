@@ -42,7 +42,15 @@ void OptionPanel::ShowPanel(const std::vector<std::string>& strs) {
   for (auto& b : choicebtns)
     if (b) b->object().SetShown(false);
   object().SetShown(true);
-  if (contentText) contentText->SetText(strs.at(0) + ":" + (strs.size() > 1 ? strs[1] : ""));
+  // The asker is shown as written, 主角 included.
+  const std::string& speaker = strs.at(0);
+  const std::string question = strs.size() > 1 ? strs[1] : "";
+  if (speakerText) {
+    speakerText->SetText(speaker);
+    if (contentText) contentText->SetText(question);
+  } else if (contentText) {
+    contentText->SetText(speaker + ":" + question);
+  }
   for (size_t i = 0; i + 2 < strs.size(); ++i) {
     if (i >= choicebtns.size() || !choicebtns[i])
       throw StoryError("选择框只有 " + std::to_string(choicebtns.size()) + " 个按钮，放不下选项“" + strs[i + 2] + "”");
@@ -73,6 +81,7 @@ void OptionPanel::Start() {
 
 void OptionPanel::Describe(TypeBuilder<OptionPanel>& t) {
   t.Ref("contentText", &OptionPanel::contentText);
+  t.OptionalRef("speakerText", &OptionPanel::speakerText);
   t.List("choicebtns", &OptionPanel::choicebtns);
 }
 

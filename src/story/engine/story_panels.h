@@ -33,9 +33,11 @@ class StoryPanel : public Component {
 class OptionPanel : public Component {
  public:
   Handle<Text> contentText;
+  /// Where the speaker's name goes, in gold above the question; without it the question reads "speaker:question".
+  Handle<Text> speakerText;
   std::vector<Handle<Button>> choicebtns;
 
-  /// Speaker, question and options: shows "speaker:question" and one button per option.
+  /// Speaker, question and options: shows the speaker and the question, and one button per option.
   void ShowPanel(const std::vector<std::string>& strs);
   void ClosePanel();
   /// Option n was chosen.

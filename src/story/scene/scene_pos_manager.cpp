@@ -232,20 +232,32 @@ void ScenePosManager::EnterToScenePot(int sceneId, int scenePotId) {
   if (rebuilds_ != before) return;
 
   ShowDateAndPoints();
+  ListPoint(pot, true);
+}
+
+void ScenePosManager::ShowTimeOfDay() {
+  Time_Text->SetText(GlobalData::CurrTime);
+  const auto info = IdToPotInfo.find(GlobalData::Data.scenePotId);
+  if (info != IdToPotInfo.end() && info->second) ListPoint(*info->second, false);
+}
+
+void ScenePosManager::ListPoint(const ScenePotInfo& pot, bool arrival) {
   ObjectPanel->DontDisplay();
   ObjectsPanel->Clear();
-  if (!ListRoles(SceneName_Text->text(), pot)) return;
+  if (!ListRoles(SceneName_Text->text(), pot, arrival)) return;
   for (const auto& spot : SceneBattleInfoMg::GetSceneBattle(pot.MapId, pot.Id)) ObjectsPanel->AddBattleObject(spot);
   for (const auto& npc : NpcInfoListMg::GetAllNpcsDic().Values())
     if (npc && npc->sceneId == pot.MapId && npc->scenePotId == pot.Id && !sim::InTeam(npc->Id))
       ObjectsPanel->AddNpcObject(npc);
 }
 
-bool ScenePosManager::ListRoles(const std::string& scene, const ScenePotInfo& pot) {
+bool ScenePosManager::ListRoles(const std::string& scene, const ScenePotInfo& pot, bool arrival) {
   roleToAction.clear();
   if (!StoryManager::Instance) return true;
   const int before = rebuilds_;
-  const auto roles = StoryManager::Instance->storyLineElementMg.GetScenePotInfo(scene, pot.Name, GlobalData::CurrTime);
+  auto& lines = StoryManager::Instance->storyLineElementMg;
+  const auto roles = arrival ? lines.GetScenePotInfo(scene, pot.Name, GlobalData::CurrTime)
+                             : lines.RolesAt(scene, pot.Name, GlobalData::CurrTime);
   // A story that a story line started may have put the player elsewhere, which listed that place instead.
   if (rebuilds_ != before) return false;
   for (const auto& [name, element] : roles) {

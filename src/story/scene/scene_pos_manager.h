@@ -54,6 +54,8 @@ class ScenePosManager : public Component {
   /// The same for "scene name_point name": the last point of that name, or point 1 when none has it.
   void FlyToPot(std::string_view scenestr);
   void SetEnergyValueText();
+  /// Shows a new time of day: the top bar's time and the current point's roles as they stand at that time.
+  void ShowTimeOfDay();
 
   /// Marks a point: red, and the grid moved so that it sits at the centre of the visible area.
   void SignPot(ScenePot& scenePot);
@@ -73,8 +75,11 @@ class ScenePosManager : public Component {
   /// points linked to the marked one always fit.
   void ShowPotsInView();
   void ShowDateAndPoints();
+  /// Lists what stands at a point: its roles, battle spots and people; an arrival also runs its lines' stories and
+  /// hints.
+  void ListPoint(const ScenePotInfo& pot, bool arrival);
   /// Lists the point's story roles; false when a story that a story line started rebuilt the screen.
-  bool ListRoles(const std::string& scene, const ScenePotInfo& pot);
+  bool ListRoles(const std::string& scene, const ScenePotInfo& pot, bool arrival);
   void OnClickObject(const std::shared_ptr<InteractiveObject>& obj);
   void OnClickNpcObject(const std::shared_ptr<NpcInfo>& npc);
   void OnClickBattleObject(const std::shared_ptr<xh::SceneBattle>& spot);

@@ -128,6 +128,9 @@ void Main_MapPanel::DontDisplay() {
 
 void Main_MapPanel::InitMainMap(int bigmapid) {
   shownRegion = bigmapid;
+  // The button of the region on show stands out, as the chosen tab does.
+  for (const auto& child : BigMapContent->children())
+    if (child) MarkChosen(*child, child->name() == std::to_string(bigmapid));
   DataTime->SetText(DateCaption(GlobalData::Data.DataTime));
   ActionValue->SetText(std::to_string(GlobalData::Data.ActionValue));
   Object& content = MapContent->object();

@@ -8,6 +8,7 @@
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
 #include "platform/io/log.h"
+#include "story/scene/scene_pos_manager.h"
 
 namespace xh {
 
@@ -70,6 +71,8 @@ void Mian_TimeSilder::Start() {
 void Mian_TimeSilder::SetTime(const char* shown, const char* time) {
   Time_Txt->SetText(shown);
   GlobalData::CurrTime = time;
+  // The roles of the point where the player stands come and go with the time of day.
+  if (ScenePosManager::Instance) ScenePosManager::Instance->ShowTimeOfDay();
 }
 
 int Mian_TimeSilder::DialNumber(double offset) {

@@ -77,6 +77,7 @@ void SkillShowPanel::Describe(TypeBuilder<SkillShowPanel>& t) {
   t.Ref("Description", &SkillShowPanel::Description).Ref("SkillKind", &SkillShowPanel::SkillKind);
   t.Ref("Need", &SkillShowPanel::Need).Ref("Effect", &SkillShowPanel::Effect);
   t.Ref("AreaType", &SkillShowPanel::AreaType).Ref("SkillTarget", &SkillShowPanel::SkillTarget);
+  t.OptionalRef("About", &SkillShowPanel::About).OptionalRef("Hint", &SkillShowPanel::Hint);
 }
 
 SkillList SkillShowPanel::ListedSkills(const HeroInfo& heroInfo) {
@@ -124,6 +125,12 @@ void SkillShowPanel::Clear() {
   CurrSkill = Handle<SkillShowObj>();
   for (Handle<Text>* t : {&SkillName, &SkillLevel, &Description, &SkillKind, &Need, &Effect, &AreaType, &SkillTarget})
     (*t)->SetText("");
+  ShowAbout(false);
+}
+
+void SkillShowPanel::ShowAbout(bool shown) {
+  if (About) About->SetShown(shown);
+  if (Hint) Hint->SetShown(!shown);
 }
 
 SkillShowObj& SkillShowPanel::NewEntry() {
@@ -151,6 +158,7 @@ void SkillShowPanel::ClickSkillBtn(SkillShowObj* skillBtn) {
   if (CurrSkill) CurrSkill->DontChoice();
   CurrSkill = Handle<SkillShowObj>(skillBtn);
   skillBtn->Choice();
+  ShowAbout(true);
   if (!skillBtn->SimpleSkill && skillBtn->TalentInfo) {
     ShowTalentDescription(*skillBtn->TalentInfo);
   } else if (skillBtn->SimpleSkill && !skillBtn->TalentInfo) {

@@ -45,6 +45,9 @@ class SkillShowPanel : public Component {
   Handle<Object> content;
   Handle<Text> SkillName, SkillLevel, Description, SkillKind, Need, Effect, AreaType, SkillTarget;
   Handle<SkillShowObj> CurrSkill;
+  /// The detail of the chosen entry, and the hint that stands in its place until one is chosen. Either may be
+  /// absent.
+  Handle<Object> About, Hint;
   bool IsDisplay = false;
 
   void DisPlay(const HeroInfo& heroInfo);
@@ -63,6 +66,7 @@ class SkillShowPanel : public Component {
 
  private:
   SkillShowObj& NewEntry();
+  void ShowAbout(bool shown);
   Object& Entries() const;
 };
 

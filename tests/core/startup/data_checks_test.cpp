@@ -74,6 +74,16 @@ TEST(DataChecks, EachFaultNamesItsFileAndEntry) {
        "/Json/Knapsack.json", "materials[0]"},
       {"two scenes of one id", [](DataSet& s) { s.World->Maps[0]->Scenes[1]->Id = 18; }, "/Json/MainMaps.json",
        "Maps[0].Scenes[1]"},
+      {"two roles of one name",
+       [](DataSet& s) {
+         for (int id : {11, 12}) {
+           auto role = std::make_shared<InteractiveObject>();
+           role->ID = id;
+           role->Name = "水井";
+           s.Npcs->npcs.push_back(role);
+         }
+       },
+       "/Json/Npc.json", "水井"},
       {"an empty row", [](DataSet& s) { s.Fates->Fates.push_back(nullptr); }, "/Json/Fate.json", "Fates[2]"},
   };
   for (const auto& c : cases) {

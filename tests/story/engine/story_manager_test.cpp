@@ -77,7 +77,9 @@ TEST_F(StoryTest, AChoiceShowsOneButtonPerOptionAndAnOptionRunsItsOwnStep) {
        {"second", R"(<action type="SELECT" value="主角#真要听？#听#不听"/>)" + Message("听") + Message("不听")}}));
   Manager().StoryLoad("ask");
   ASSERT_TRUE(Shown("OptionsPanel"));
-  EXPECT_EQ(TextOf("Question"), "说书人:听哪一段？");
+  // The asker stands in gold above the question.
+  EXPECT_EQ(TextOf("Asker"), "说书人");
+  EXPECT_EQ(TextOf("Question"), "听哪一段？");
   EXPECT_TRUE(Shown("0"));
   EXPECT_TRUE(Shown("1"));
   EXPECT_FALSE(Shown("2"));
@@ -89,7 +91,8 @@ TEST_F(StoryTest, AChoiceShowsOneButtonPerOptionAndAnOptionRunsItsOwnStep) {
   Tap("1");
   // The option led to another choice, which waits; the speaker is shown as written.
   ASSERT_TRUE(Shown("OptionsPanel"));
-  EXPECT_EQ(TextOf("Question"), "主角:真要听？");
+  EXPECT_EQ(TextOf("Asker"), "主角");
+  EXPECT_EQ(TextOf("Question"), "真要听？");
   Tap("1");
   EXPECT_EQ(Messages(), (Lines{"不听"}));
   EXPECT_FALSE(Shown("OptionsPanel"));
