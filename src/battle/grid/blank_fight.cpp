@@ -47,6 +47,19 @@ std::vector<int> FootprintCells(HeroAreaType type, int anchor) {
 
 int FootprintSize(HeroAreaType type) { return int(FootprintCells(type, 0).size()); }
 
+std::optional<std::vector<int>> FirstFreeFootprint(HeroAreaType type, const std::function<bool(int)>& free) {
+  // The anchor runs over every cell from which the footprint stays inside the grid, lowest index first.
+  const bool wide = type == HeroAreaType::x4 || type == HeroAreaType::x2_1;
+  const bool tall = type == HeroAreaType::x4 || type == HeroAreaType::x2_2;
+  for (int row = 0; row < kRows - (tall ? 1 : 0); ++row) {
+    for (int col = 0; col < kColumns - (wide ? 1 : 0); ++col) {
+      std::vector<int> cells = FootprintCells(type, row * kColumns + col);
+      if (std::all_of(cells.begin(), cells.end(), free)) return cells;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<int> DefaultFootprint(HeroAreaType type) {
   // Near the middle of the grid, so that every shape fits.
   switch (type) {
@@ -183,19 +196,11 @@ std::optional<std::vector<BlankObj>> BlankFight::GetFreeBlanks(xh::AreaType type
   const auto free = [this](int i) {
     return i >= 0 && i < int(Blanks.size()) && Blanks[size_t(i)] && !Blanks[size_t(i)]->IsUse;
   };
-  // The anchor runs over every cell from which the footprint stays inside the grid, lowest index first.
-  const bool wide = *footprint == HeroAreaType::x4 || *footprint == HeroAreaType::x2_1;
-  const bool tall = *footprint == HeroAreaType::x4 || *footprint == HeroAreaType::x2_2;
-  for (int row = 0; row < kRows - (tall ? 1 : 0); ++row) {
-    for (int col = 0; col < kColumns - (wide ? 1 : 0); ++col) {
-      const std::vector<int> cells = FootprintCells(*footprint, row * kColumns + col);
-      if (!std::all_of(cells.begin(), cells.end(), free)) continue;
-      std::vector<BlankObj> out;
-      for (int i : cells) out.emplace_back(Vec2{}, i);
-      return out;
-    }
-  }
-  return std::nullopt;
+  const auto cells = FirstFreeFootprint(*footprint, free);
+  if (!cells) return std::nullopt;
+  std::vector<BlankObj> out;
+  for (int i : *cells) out.emplace_back(Vec2{}, i);
+  return out;
 }
 
 Vec2 BlankFight::CellPosition(int index) const {

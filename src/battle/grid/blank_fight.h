@@ -37,6 +37,8 @@ struct BlankObj {
 std::vector<int> FootprintCells(HeroAreaType type, int anchor);
 /// How many cells a footprint takes: 4, 1, 2, 2.
 int FootprintSize(HeroAreaType type);
+/// The cells of the first place, lowest anchor first, where the footprint lies inside the grid on free cells.
+std::optional<std::vector<int>> FirstFreeFootprint(HeroAreaType type, const std::function<bool(int)>& free);
 /// The cells a duel places a fighter of this footprint on: x4 14, 15, 20, 21; x1 20; x2_1 20, 21; x2_2 14, 20.
 std::vector<int> DefaultFootprint(HeroAreaType type);
 

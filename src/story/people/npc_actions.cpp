@@ -3,8 +3,10 @@
 // exchange of items live here, so that a refusal never leaves half an effect behind.
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 
+#include "battle/grid/blank_fight.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
@@ -406,6 +408,32 @@ void NpcObjectPanel::OnClick_PPP() {
   Answer(*this, person, "同意PPP");
 }
 
+namespace {
+
+/// A new member takes the first free place of the line-up while it has room, so that they fight at once; without
+/// room they wait beside it on the team tab.
+void StandInLine(HeroInfo& member) {
+  std::set<int> taken;
+  int standing = 0;
+  for (int id : GlobalData::Data.Heros) {
+    const auto hero = HeroInfoListMg::GetHeroInfo(id);
+    if (!hero || !hero->InTeam || hero.get() == &member) continue;
+    ++standing;
+    taken.insert(hero->Position.BlankIndex.begin(), hero->Position.BlankIndex.end());
+  }
+  const auto cells = standing < GlobalData::MaxTeamNum
+                         ? FirstFreeFootprint(member.Position.AreaType, [&](int i) { return !taken.contains(i); })
+                         : std::nullopt;
+  if (!cells) {
+    member.InTeam = false;
+    return Toast(member.Name + "在阵外候着：去“队伍”里编排站位", "yellow", TextHudType::fly);
+  }
+  member.InTeam = true;
+  member.Position.BlankIndex = *cells;
+}
+
+}  // namespace
+
 void NpcObjectPanel::OnClick_Play() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
@@ -421,6 +449,7 @@ void NpcObjectPanel::OnClick_Play() {
   p.personHero->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();
   p.personHero->Weapon = std::make_shared<std::vector<ItemSimpleInfo>>();
   GlobalData::Data.Heros.push_back(person->Id);
+  StandInLine(*p.personHero);
   if (ScenePosManager::Instance) ScenePosManager::Instance->InitScenePots(MapFactory::GetMap(GlobalData::Data.sceneId));
   Init(person);
 }

@@ -307,12 +307,30 @@ TEST_F(Dealings, RecruitingNeedsLevelAffinityAndRoom) {
   EXPECT_TRUE(Started("同意入队"));
   EXPECT_EQ(GlobalData::Data.Heros, (std::vector<int>{kPlayer, kPerson}));
   EXPECT_TRUE(Hero(kPerson).Weapon->empty());
+  // The new member stands in the line-up at once, on cells nobody else holds.
+  EXPECT_TRUE(Hero(kPerson).InTeam);
+  ASSERT_FALSE(Hero(kPerson).Position.BlankIndex.empty());
+  for (int cell : Hero(kPerson).Position.BlankIndex)
+    EXPECT_EQ(std::ranges::count(Hero(kPlayer).Position.BlankIndex, cell), 0) << cell;
   Panel().OnClick_Play();
   EXPECT_TRUE(Started("拒绝入队"));
 
   GlobalData::Data.Heros = {kPlayer, 2, 5, 90, 91, 92};
   Panel().OnClick_Play();
   EXPECT_TRUE(Toasted("已达到最大入队人数！"));
+}
+
+TEST_F(Dealings, AMemberWithoutRoomInTheLineUpWaitsBesideIt) {
+  const int most = GlobalData::MaxTeamNum;
+  GlobalData::MaxTeamNum = 1;
+  Hero(kPlayer).InTeam = true;
+  Hero(kPerson).Level = 10;
+  SetLove(8000);
+  Panel().OnClick_Play();
+  GlobalData::MaxTeamNum = most;
+  EXPECT_TRUE(Started("同意入队"));
+  EXPECT_FALSE(Hero(kPerson).InTeam);
+  EXPECT_TRUE(Toasted(Hero(kPerson).Name + "在阵外候着：去“队伍”里编排站位"));
 }
 
 TEST_F(Dealings, OnlyTheWidowedAreFreeToMarry) {
