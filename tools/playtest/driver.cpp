@@ -152,17 +152,7 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     Need(c, 2, "drag TARGET TARGET");
     Object& from = target(c.args[0]);
     reach(from);
-    const Vec2 a = Center(from);
-    const Vec2 b = Center(target(c.args[1]));
-    Press(a);
-    Frames(1);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-      Move(a + (b - a) * (float(i) / kSteps));
-      Frames(1);
-    }
-    Release(b);
-    Frames(2);
+    Drag(Center(from), Center(target(c.args[1])));
   };
   commands_["slide"] = [=, this](const Command& c, Result&) {
     Need(c, 2, "slide TARGET VALUE");
@@ -542,6 +532,18 @@ void Driver::Release(Vec2 layout) {
   const Vec2 px = backend_.PixelSize();
   const float s = backend_.Scale();
   engine_.Inject(InputEvent::Of(InputEvent::Type::PointerUp, {layout.x * s, px.y - layout.y * s}));
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Press(from);
+  Frames(1);
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    Move(from + (to - from) * (float(i) / kSteps));
+    Frames(1);
+  }
+  Release(to);
+  Frames(2);
 }
 
 void Driver::Tap(Object& target) {

@@ -43,6 +43,8 @@ class Driver {
   void Press(Vec2 layout);
   void Move(Vec2 layout);
   void Release(Vec2 layout);
+  /// A finger pressed at one point, moved in steps of a frame each and lifted at the other.
+  void Drag(Vec2 from, Vec2 to);
   void Monkey(int count, Result& r);
   /// Loads the battle screen over the current one against a battle of the battle table.
   void StartBattle(int id);

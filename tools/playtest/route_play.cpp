@@ -203,8 +203,17 @@ void Driver::AddRouteCommands() {
     if (c.args.empty()) throw std::runtime_error("用法：spot NAME");
     PlaySpot(Words(c.args), r);
   };
+  // Closes the item popup when it is still open over the bag.
+  const auto closeItemPopup = [this] {
+    Object* close = nullptr;
+    try {
+      close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
+    } catch (const TargetError&) {
+    }
+    if (close && Reachable(engine_, *close)) Tap(*close);
+  };
   // Uses one entry of the bag's consumables on a member by taps: the entry, 使用, the member, 确定.
-  const auto useOn = [this](const std::string& item, const NpcInfo& member) {
+  const auto useOn = [this, closeItemPopup](const std::string& item, const NpcInfo& member) {
     Do("tap MainCtrl.ShowPanel(1)");
     Do("tap Main_KnapsackPanel.ConsumableBtn");
     Do("tap " + Quoted(item));
@@ -212,12 +221,7 @@ void Driver::AddRouteCommands() {
     Do("tap " + Quoted(member.FullName()));
     Do("tap ChoseUserPanel.ExcuteBtn");
     // The popup stays open while some of the item is left.
-    Object* close = nullptr;
-    try {
-      close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
-    } catch (const TargetError&) {
-    }
-    if (close && Reachable(engine_, *close)) Tap(*close);
+    closeItemPopup();
     Do("tap MainCtrl.ClosePanel(1)");
   };
   commands_["use"] = [=, this](const Command& c, Result& r) {
@@ -446,15 +450,7 @@ void Driver::AddRouteCommands() {
       if (!Reachable(engine_, entry->object(), &why)) throw std::runtime_error("无法点到队伍名单：" + why);
       const Vec2 from = entry->object().WorldRect().Center();
       for (const Vec2& to : drops) {
-        Press(from);
-        Frames(1);
-        constexpr int kSteps = 8;
-        for (int k = 1; k <= kSteps; ++k) {
-          Move(from + (to - from) * (float(k) / kSteps));
-          Frames(1);
-        }
-        Release(to);
-        Frames(2);
+        Drag(from, to);
         if (entry->HeroInfo->InTeam) break;
       }
       if (entry->HeroInfo->InTeam) placed.push_back(entry->HeroInfo->Name);
@@ -525,12 +521,7 @@ void Driver::AddRouteCommands() {
         reachTap(best->object(), "“" + name + "”");
         Do("tap Main_ItemShowPanel.OnClick_Equipment");
         // The piece's window stays open over the slots.
-        Object* close = nullptr;
-        try {
-          close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
-        } catch (const TargetError&) {
-        }
-        if (close && Reachable(engine_, *close)) Tap(*close);
+        closeItemPopup();
         worn.push_back({{"name", npc->FullName()}, {"wears", name}});
       }
     }
