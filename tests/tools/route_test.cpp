@@ -154,8 +154,11 @@ TEST(RouteCommands, SpotsBooksStoresAndMonths) {
                       "buy 芝麻烧饼 999\n"
                       "buy 木剑 1\n"
                       "expect 商店\n"
-                      "spot 草丛野鸡\n");
-  ASSERT_EQ(a.size(), 17u) << Json(a).dump();
+                      "spot 草丛野鸡\n"
+                      "tap StorePanel.DotDisplay\n"
+                      "act 杂货铺老板 买东西\n"
+                      "buy 粗茶 1 芝麻烧饼 2\n");
+  ASSERT_EQ(a.size(), 20u) << Json(a).dump();
   const Json& won = a[4];
   EXPECT_TRUE(won["won"]) << won.dump();
   EXPECT_FALSE(won["rewards"].empty());
@@ -164,11 +167,12 @@ TEST(RouteCommands, SpotsBooksStoresAndMonths) {
   EXPECT_TRUE(a[7]["ok"]) << "no books left is no fault";
   EXPECT_EQ(a[7]["level"], a[7]["from"]);
   EXPECT_NE(a[8]["DataTime"], "1:1");
-  EXPECT_EQ(a[11]["bought"], 2) << a[11].dump();
+  EXPECT_EQ(a[11]["bought"]["芝麻烧饼"], 2) << a[11].dump();
   EXPECT_NE(a[13]["error"].get<std::string>().find("只剩"), std::string::npos) << a[13].dump();
   EXPECT_NE(a[14]["error"].get<std::string>().find("买不起"), std::string::npos) << a[14].dump();
   EXPECT_TRUE(a[15]["ok"]) << "a refused payment leaves the store open";
   EXPECT_FALSE(a[16]["ok"]) << "no spot of that name in the store";
+  EXPECT_EQ(a[19]["bought"], Json::parse(R"({"粗茶": 1, "芝麻烧饼": 2})")) << "one basket of two rows, one payment";
 }
 
 TEST(RouteCommands, GreetingsAndGiftsByTheCard) {
@@ -231,8 +235,10 @@ TEST(RouteCommands, APersonPickedByTheCardIsCourtedWhereTheNotesSayAndJoins) {
                       "court 桂花糕\n"
                       "walk 野鸡坡_草丛\n"
                       "spot 草丛野鸡\n"
-                      "books team\n");
-  ASSERT_EQ(b.size(), 16u) << Json(b).dump();
+                      "books team\n"
+                      "team-at-least 2\n"
+                      "team-at-least 50\n");
+  ASSERT_EQ(b.size(), 18u) << Json(b).dump();
   const Json& again = b[11]["people"][0];
   EXPECT_NE(again["gift"].get<std::string>().find("不收礼"), std::string::npos) << "one gift a month: " << again;
   EXPECT_EQ(again["joined"], true) << again.dump();
@@ -242,6 +248,9 @@ TEST(RouteCommands, APersonPickedByTheCardIsCourtedWhereTheNotesSayAndJoins) {
   ASSERT_FALSE(read.empty()) << b[15].dump();
   EXPECT_EQ(read[0]["name"], picked["name"]) << "the lowest reads first: " << read.dump();
   EXPECT_EQ(read[0]["from"], 1);
+  EXPECT_TRUE(b[16]["ok"]) << b[16].dump();
+  EXPECT_EQ(b[16]["levels"].size(), 2u) << b[16].dump();
+  EXPECT_NE(b[17]["error"].get<std::string>().find("不到 50"), std::string::npos) << b[17].dump();
 }
 
 TEST(RouteCommands, WearPutsOnTheBestPieceOfEachSlotOnceAndUseTeachesABook) {

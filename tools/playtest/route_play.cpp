@@ -236,6 +236,22 @@ void Driver::AddRouteCommands() {
     r.extra["skills"] = hero->Skills ? hero->Skills->size() : 0;
     r.extra["learnt"] = (hero->Skills ? hero->Skills->size() : 0) > skills;
   };
+  commands_["team-at-least"] = [](const Command& c, Result& r) {
+    const int least = c.args.size() == 1 ? LeadingNumber(c.args[0]) : -1;
+    if (least < 0) throw std::runtime_error("用法：team-at-least LEVEL");
+    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+    std::string short_of;
+    for (int id : GlobalData::Data.Heros) {
+      const auto npc = NpcInfoListMg::GetNpcInfo(id);
+      const auto hero = npc ? HeroInfoListMg::GetHeroInfo(id) : nullptr;
+      if (!hero) continue;
+      levels[npc->FullName()] = hero->Level;
+      if (hero->Level < least && short_of.empty())
+        short_of = npc->FullName() + "才 " + std::to_string(hero->Level) + " 级";
+    }
+    r.extra["levels"] = levels;
+    if (!short_of.empty()) throw std::runtime_error(short_of + "，不到 " + c.args[0]);
+  };
   commands_["books"] = [=, this](const Command& c, Result& r) {
     if (Words(c.args) == "team") {
       // Each reading goes to whoever of the team stands lowest, as long as the bag holds that level's books.
@@ -495,7 +511,8 @@ void Driver::AddRouteCommands() {
                    {&Main_KnapsackPanel_Apl::Chest, EquipmentType::Chest},
                    {&Main_KnapsackPanel_Apl::Leg, EquipmentType::Leg},
                    {&Main_KnapsackPanel_Apl::Boots, EquipmentType::Boots},
-                   {&Main_KnapsackPanel_Apl::Weapon, std::nullopt}};
+                   {&Main_KnapsackPanel_Apl::Weapon, std::nullopt},
+                   {&Main_KnapsackPanel_Apl::OffHand, EquipmentType::offHand}};
       for (const auto& slot : slots) {
         Handle<Button>& button = tab->*slot.button;
         if (!button) continue;
@@ -529,27 +546,34 @@ void Driver::AddRouteCommands() {
     r.extra["worn"] = std::move(worn);
   };
   commands_["buy"] = [=, this](const Command& c, Result& r) {
-    if (c.args.size() < 2) throw std::runtime_error("用法：buy ITEM N");
-    const std::string name = Unquoted(c.args[0]);
-    char* end = nullptr;
-    const long n = std::strtol(c.args[1].c_str(), &end, 10);
-    if (end != c.args[1].c_str() + c.args[1].size() || n < 1 || n > 999)
-      throw std::runtime_error("个数应为 1 到 999 的整数：" + c.args[1]);
-    Thing* row = nullptr;
-    for (Thing* thing : ShownOnTop<Thing>(engine_))
-      if (thing->Item && thing->Item->Name == name) row = thing;
-    if (!row) throw std::runtime_error("店里没有“" + name + "”");
-    if (!row->Add) throw std::runtime_error("“" + name + "”一行没有加号");
-    for (long i = row->Count(); i < n; ++i) {
-      const int had = row->Count();
-      reachTap(row->Add->object(), "“" + name + "”的加号");
-      if (row->Count() == had) throw std::runtime_error("“" + name + "”只剩 " + std::to_string(had) + " 个");
+    if (c.args.size() < 2 || c.args.size() % 2 != 0) throw std::runtime_error("用法：buy ITEM N [ITEM N …]");
+    // The whole basket first, then one payment, as a player fills it.
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    std::vector<Thing*> rows;
+    for (size_t a = 0; a < c.args.size(); a += 2) {
+      const std::string name = Unquoted(c.args[a]);
+      char* end = nullptr;
+      const long n = std::strtol(c.args[a + 1].c_str(), &end, 10);
+      if (end != c.args[a + 1].c_str() + c.args[a + 1].size() || n < 1 || n > 999)
+        throw std::runtime_error("个数应为 1 到 999 的整数：" + c.args[a + 1]);
+      Thing* row = nullptr;
+      for (Thing* thing : ShownOnTop<Thing>(engine_))
+        if (thing->Item && thing->Item->Name == name) row = thing;
+      if (!row) throw std::runtime_error("店里没有“" + name + "”");
+      if (!row->Add) throw std::runtime_error("“" + name + "”一行没有加号");
+      for (long i = row->Count(); i < n; ++i) {
+        const int had = row->Count();
+        reachTap(row->Add->object(), "“" + name + "”的加号");
+        if (row->Count() == had) throw std::runtime_error("“" + name + "”只剩 " + std::to_string(had) + " 个");
+      }
+      rows.push_back(row);
+      bought[name] = n;
     }
     Do("tap StorePanel.Execute");
     // A payment that goes through empties the window; one that cannot be paid leaves the basket as it was.
     for (Thing* thing : ShownOnTop<Thing>(engine_))
-      if (thing == row) throw std::runtime_error("买不起 " + std::to_string(n) + " 个“" + name + "”");
-    r.extra["bought"] = n;
+      if (std::ranges::find(rows, thing) != rows.end()) throw std::runtime_error("买不起这一篮：" + bought.dump());
+    r.extra["bought"] = std::move(bought);
   };
 }
 
