@@ -202,6 +202,15 @@ void CheckDataSet(const DataSet& set, FaultList& out) {
     check(set.Knapsack->Items, "Items"), check(set.Knapsack->consumables, "consumables");
     check(set.Knapsack->equipments, "equipments"), check(set.Knapsack->weapons, "weapons");
     check(set.Knapsack->materials, "materials");
+    // The role tab has a slot for the head, chest, legs, feet and off hand only: a piece of another kind could be
+    // bought but never worn.
+    EachRow(set.Knapsack->equipments, [&](const Equipment& e, size_t i) {
+      using T = EquipmentType;
+      if (e.EquipmentType != T::Head && e.EquipmentType != T::Chest && e.EquipmentType != T::Leg &&
+          e.EquipmentType != T::Boots && e.EquipmentType != T::offHand)
+        out.Add(file, Row("equipments", i, e.Id),
+                "装备类型 " + std::to_string(static_cast<int>(e.EquipmentType)) + " 没有装备栏，穿不上");
+    });
   }
   // Item ids from 10000 on stand for books of skills, fates and races, not for rows of the catalogue.
   const auto item_known = [&](int id) { return id >= 10000 || ids.Item(id); };

@@ -72,6 +72,14 @@ TEST(DataChecks, EachFaultNamesItsFileAndEntry) {
          s.Knapsack->materials[0]->Id = 54;
        },
        "/Json/Knapsack.json", "materials[0]"},
+      {"a piece that no slot takes",
+       [](DataSet& s) {
+         auto ring = std::make_shared<Equipment>();
+         ring->Id = 77;
+         ring->EquipmentType = EquipmentType::Ring;
+         s.Knapsack->equipments.push_back(ring);
+       },
+       "/Json/Knapsack.json", "没有装备栏"},
       {"two scenes of one id", [](DataSet& s) { s.World->Maps[0]->Scenes[1]->Id = 18; }, "/Json/MainMaps.json",
        "Maps[0].Scenes[1]"},
       {"two roles of one name",
