@@ -99,11 +99,15 @@ TEST_F(FrameTest, OnAWideScreenTheTabsStandCentredOverTheScenesPanels) {
 
 TEST_F(FrameTest, TheLogPutsTheNewestLineFirstAndOutlivesTheScreen) {
   Open("w1");
+  const std::string arrival = GlobalData::messageList;  // what the village's first point says on arrival
   MessagePanel::Add("a");
   MessagePanel::Add("b");
-  EXPECT_EQ(GlobalData::messageList, "b\na\n");
+  const std::string log = GlobalData::messageList;
+  EXPECT_EQ(log, "b\na\n" + arrival);
   Open("w1");
-  EXPECT_EQ(MessagePanel::Instance->messageList->text(), "b\na\n");
+  const std::string shown = MessagePanel::Instance->messageList->text();
+  ASSERT_GE(shown.size(), log.size());
+  EXPECT_EQ(shown.substr(shown.size() - log.size()), log) << "the new screen's arrival comes on top of the old log";
 }
 
 TEST_F(FrameTest, TheEnemySliderStandsForTheLevelsOneToTen) {

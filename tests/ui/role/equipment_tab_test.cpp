@@ -122,7 +122,9 @@ TEST_F(EquipmentTabTest, APieceMovesBetweenMembersAndALabelShowsOnlyTheSelectedH
   const auto member = JoinSomebody();
   ASSERT_TRUE(member);
   const auto sword = ItemAs<Weapon>(Add(42));  // 青钢剑, rare
+  // A ring of a kind that no slot takes (the shipped rings are worn in the off hand).
   const auto ring = ItemAs<Equipment>(Add(102));
+  ring->EquipmentType = EquipmentType::Ring;
   Knapsack::OnWeapon(*member, *sword);
 
   Show(PlayerHero());
