@@ -12,7 +12,10 @@ game="$build/xinhuo"
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: tools/install_packages.sh installs it" >&2; exit 2; }
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
+# A display number that no other X server holds.
+n=$((90 + RANDOM % 400))
+while [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 game_pid=
@@ -23,9 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 for _ in $(seq 50); do
-  [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
+  [[ -e "/tmp/.X11-unix/X$n" ]] && break
   sleep 0.1
 done
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -34,7 +38,7 @@ run() {
   local label=$1 out="$work/$1.log"
   local begun
   begun=$(date +%s%N)
-  DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --user-dir "$work/user" >"$out" 2>&1 &
+  DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --user-dir "$work/user" >"$out" 2>&1 &
   game_pid=$!
   local line=
   for _ in $(seq 200); do
