@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     options.fullscreen = fullscreen;
     options.assets_dir = folders.Assets();
     options.font_file = folders.Font();
+    options.picture_cache = folders.user / "cache" / "pictures";
     xh::SdlBackend backend(options);
     xh::Engine engine(backend);
     xh::StartGame(engine, folders);

@@ -97,7 +97,9 @@ struct BagScreen {
 // `emptied`: the list starts empty, so every cell is copied from the template, as at the first opening of a
 // screen's bag; otherwise the bag is opened again over the cells of the last opening, as a player does.
 void OpenBagTab(benchmark::State& state, bool emptied) {
-  static BagScreen screen;
+  // One game a run, gone at its end: the engine is one to a process, and the battle's and the screens' benchmarks
+  // start their own after this.
+  BagScreen screen;
   Main_KnapsackPanel& bag = *EquipmentMakePanel::Bag;
   double worst = 0, total = 0;
   for (auto _ : state) {

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/svg_size.h"
 
@@ -36,6 +41,137 @@ size_t TextureBytes(SDL_Texture* t) {
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+// A large picture (a backdrop fills the window) is rasterised in horizontal bands on several threads at once: one
+// rasteriser alone takes a quarter of a second for a full-window backdrop, which would hold up the first picture
+// and every screen change that shows a new one.
+constexpr int kBandPixels = 512 * 512;
+constexpr int kMaxBands = 8;
+
+SDL_Surface* LoadSvg(std::string_view text, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return s;
+}
+
+// A kept raster: a header of four 32-bit numbers (a mark, width, height, SDL pixel format), then the rows.
+constexpr Uint32 kRasterMark = 0x31585048;  // "HPX1"
+constexpr size_t kKeptRasters = 64;
+
+SDL_Surface* ReadRaster(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  Uint32 head[4] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (!in || head[0] != kRasterMark || head[1] == 0 || head[2] == 0 || head[1] > 8192 || head[2] > 8192 ||
+      SDL_BYTESPERPIXEL(head[3]) != 4)
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(head[1]), static_cast<int>(head[2]), 32, head[3]);
+  if (!s) return nullptr;
+  const size_t row = size_t{head[1]} * 4;
+  for (int y = 0; y < s->h && in; ++y)
+    in.read(static_cast<char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+            static_cast<std::streamsize>(row));
+  if (!in) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+/// Writes beside and renames, so a reader never sees half a raster. Failing to keep one costs nothing but time.
+void WriteRaster(const std::filesystem::path& file, const SDL_Surface& s) {
+  if (s.format->BytesPerPixel != 4) return;
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // The folder is only a store of rasters: past its count it starts again empty.
+  size_t count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+    count += e.path().extension() == ".px";
+  if (count >= kKeptRasters)
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+      if (e.path().extension() == ".px") std::filesystem::remove(e.path(), ec);
+  const auto part = std::filesystem::path(file).concat(".part");
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    const Uint32 head[4] = {kRasterMark, static_cast<Uint32>(s.w), static_cast<Uint32>(s.h), s.format->format};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (int y = 0; y < s.h; ++y)
+      out.write(static_cast<const char*>(s.pixels) + static_cast<size_t>(y) * static_cast<size_t>(s.pitch),
+                static_cast<std::streamsize>(s.w) * 4);
+    if (!out) {
+      out.close();
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+/// As IMG_LoadSizedSVG_RW (w or h may be 0: that side follows the drawing's shape), from a drawing whose natural
+/// size is `natural`.
+SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h) {
+  const Sint64 size = SDL_RWsize(rw);
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  if (size <= 0 || SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) return nullptr;
+  // The rasteriser's own scale: the smaller of the two when both sides are given.
+  float scale = 0;
+  if (w > 0 && h > 0) {
+    scale = std::min(static_cast<float>(w) / natural.x, static_cast<float>(h) / natural.y);
+  } else if (w > 0) {
+    scale = static_cast<float>(w) / natural.x;
+  } else if (h > 0) {
+    scale = static_cast<float>(h) / natural.y;
+  }
+  const int out_w = static_cast<int>(std::ceil(natural.x * scale));
+  const int out_h = static_cast<int>(std::ceil(natural.y * scale));
+  const int threads = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), kMaxBands));
+  const int bands = std::min({threads, out_h / 64, out_w * out_h / kBandPixels});
+  if (!(scale > 0) || bands < 2) return LoadSvg(text, w, h);
+
+  std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
+  std::vector<int> rows(static_cast<size_t>(bands) + 1);
+  for (int b = 0; b <= bands; ++b) rows[static_cast<size_t>(b)] = out_h * b / bands;
+  {
+    std::vector<std::jthread> workers;
+    for (int b = 0; b < bands; ++b)
+      workers.emplace_back([&, b] {
+        const int top = rows[static_cast<size_t>(b)], bottom = rows[static_cast<size_t>(b) + 1];
+        if (auto band = SvgBand(text, static_cast<float>(top) / scale, static_cast<float>(bottom - top) / scale))
+          parts[static_cast<size_t>(b)] = LoadSvg(*band, out_w, 0);
+      });
+  }
+  // The bands' pixels in the rasteriser's own format; a band of another width is rounding, of a pixel at most.
+  const Uint32 format = parts[0] ? parts[0]->format->format : Uint32{SDL_PIXELFORMAT_RGBA32};
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, format);
+  bool whole_ok = whole != nullptr;
+  for (int b = 0; b < bands; ++b) {
+    SDL_Surface* part = parts[static_cast<size_t>(b)];
+    const int top = rows[static_cast<size_t>(b)], want = rows[static_cast<size_t>(b) + 1] - top;
+    if (!whole_ok || !part || part->w < out_w || part->w > out_w + 1 || part->format->format != format ||
+        part->format->BytesPerPixel != 4 || part->h < want - 1) {
+      whole_ok = false;
+    } else {
+      // A band may come out a row short or long from the rounding of its height; the next band starts on its row.
+      const int copy = std::min(want, part->h);
+      for (int y = 0; y < copy; ++y)
+        std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top + y) * whole->pitch,
+                    static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                    static_cast<size_t>(out_w) * 4);
+      if (copy < want)
+        std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top + copy) * whole->pitch,
+                    static_cast<const Uint8*>(whole->pixels) + static_cast<size_t>(top + copy - 1) * whole->pitch,
+                    static_cast<size_t>(out_w) * 4);
+    }
+    SDL_FreeSurface(part);
+  }
+  if (whole_ok) return whole;
+  if (whole) SDL_FreeSurface(whole);
+  return LoadSvg(text, w, h);
 }
 
 }  // namespace
@@ -230,21 +366,8 @@ TexturePtr SdlAssets::Rasterise(const SdlPicture& picture, int w, int h) {
   SDL_Surface* s = nullptr;
   if (picture.kind() == SdlPicture::Kind::Bitmap) {
     s = IMG_Load(picture.file().string().c_str());
-  } else if (SDL_RWops* rw = SDL_RWFromFile(picture.file().string().c_str(), "rb")) {
-    // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
-    // that needs more pixels, so that the picture is only ever shrunk to fit, never enlarged.
-    const Vec2 n = picture.NaturalSize();
-    const float sx = static_cast<float>(w) / n.x, sy = static_cast<float>(h) / n.y;
-    int rw_w = w, rw_h = h;
-    if (std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
-      if (sx > sy) {
-        rw_h = 0;
-      } else {
-        rw_w = 0;
-      }
-    }
-    s = IMG_LoadSizedSVG_RW(rw, rw_w, rw_h);
-    SDL_RWclose(rw);
+  } else {
+    s = RasteriseSvgCached(picture, w, h);
   }
   if (!s) {
     spdlog::warn("picture {} cannot be drawn: {}", picture.Path(), IMG_GetError());
@@ -260,6 +383,45 @@ TexturePtr SdlAssets::Rasterise(const SdlPicture& picture, int w, int h) {
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
+}
+
+SDL_Surface* SdlAssets::RasteriseSvgCached(const SdlPicture& picture, int w, int h) {
+  // A kept raster is named by the picture, its file's size and time and the destination's size, so an edited
+  // picture is rasterised anew.
+  std::filesystem::path kept;
+  std::error_code ec;
+  if (!picture_cache_.empty() && int64_t{w} * h >= kBandPixels) {
+    const auto size = std::filesystem::file_size(picture.file(), ec);
+    const auto time = std::filesystem::last_write_time(picture.file(), ec).time_since_epoch().count();
+    if (!ec) {
+      const size_t key =
+          std::hash<std::string>()(picture.Path() + '|' + std::to_string(size) + '|' + std::to_string(time) + '|' +
+                                   std::to_string(w) + 'x' + std::to_string(h));
+      char name[32];
+      std::snprintf(name, sizeof name, "%016zx.px", key);
+      kept = picture_cache_ / name;
+      if (SDL_Surface* s = ReadRaster(kept)) return s;
+    }
+  }
+  SDL_Surface* s = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(picture.file().string().c_str(), "rb")) {
+    // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
+    // that needs more pixels, so that the picture is only ever shrunk to fit, never enlarged.
+    const Vec2 n = picture.NaturalSize();
+    const float sx = static_cast<float>(w) / n.x, sy = static_cast<float>(h) / n.y;
+    int rw_w = w, rw_h = h;
+    if (std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
+      if (sx > sy) {
+        rw_h = 0;
+      } else {
+        rw_w = 0;
+      }
+    }
+    s = RasteriseSvg(rw, n, rw_w, rw_h);
+    SDL_RWclose(rw);
+  }
+  if (s && !kept.empty()) WriteRaster(kept, *s);
+  return s;
 }
 
 SDL_Texture* SdlAssets::PictureTexture(const SdlPicture& picture, int w, int h) {

@@ -86,6 +86,10 @@ class SdlAssets final : public Assets {
   const Font& GetFont(float size) override;
   const Picture& GetPicture(std::string_view path) override;
 
+  /// Where large rasterised pictures are kept between runs (a full-window backdrop takes the rasteriser a
+  /// quarter of a second, reading it back a few milliseconds). Empty: nothing is kept.
+  void SetPictureCache(std::filesystem::path folder) { picture_cache_ = std::move(folder); }
+
   /// Textures belong to one renderer: changing it (or losing the device) drops them all.
   void SetRenderer(SDL_Renderer* renderer);
   void DropTextures();
@@ -125,8 +129,11 @@ class SdlAssets final : public Assets {
   void CloseFonts();
   TexturePtr Rasterise(const SdlPicture& picture, int w, int h);
 
+  SDL_Surface* RasteriseSvgCached(const SdlPicture& picture, int w, int h);
+
   std::filesystem::path assets_dir_;
   std::filesystem::path font_file_;
+  std::filesystem::path picture_cache_;
   SDL_Renderer* renderer_ = nullptr;
   float scale_ = 1;
   std::map<int, OpenFont> fonts_;                         // by pixel size

@@ -325,6 +325,7 @@ SdlBackend::SdlBackend(SdlOptions options) : impl_(std::make_unique<Impl>(std::m
     m.OpenWindow();
   }
   m.assets = std::make_unique<SdlAssets>(m.options.assets_dir, m.options.font_file);
+  m.assets->SetPictureCache(m.options.picture_cache);
   m.assets->SetRenderer(m.renderer);
   m.canvas = std::make_unique<SdlCanvas>(*m.assets);
   m.audio = std::make_unique<sdl::SdlAudio>(m.options.assets_dir,

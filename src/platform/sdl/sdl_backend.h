@@ -23,6 +23,8 @@ struct SdlOptions {
   std::string title = "薪火录";
   std::filesystem::path assets_dir;
   std::filesystem::path font_file;
+  /// Where large rasterised pictures are kept between runs; empty keeps none.
+  std::filesystem::path picture_cache;
   bool audio = true;             // open the sound device (a window only, see below); without one it is silent
   bool offscreen_audio = false;  // open the sound device in offscreen mode too, for tests of sound
 };

@@ -1,7 +1,9 @@
 #include "platform/sdl/svg_size.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace xh::sdl {
@@ -104,8 +106,9 @@ std::optional<float> Length(std::string_view s) {
   return std::nullopt;
 }
 
-std::optional<Vec2> ViewBoxSize(std::string_view s) {
-  float v[4];
+/// The view box's x, y, width and height.
+std::optional<std::array<float, 4>> ViewBox(std::string_view s) {
+  std::array<float, 4> v{};
   for (float& x : v) {
     auto n = Number(s);
     if (!n) return std::nullopt;
@@ -114,7 +117,12 @@ std::optional<Vec2> ViewBoxSize(std::string_view s) {
     if (!s.empty() && s.front() == ',') s.remove_prefix(1);
   }
   if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
-  return Vec2{v[2], v[3]};
+  return v;
+}
+
+std::optional<Vec2> ViewBoxSize(std::string_view s) {
+  if (auto v = ViewBox(s)) return Vec2{(*v)[2], (*v)[3]};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -136,6 +144,55 @@ std::optional<Vec2> SvgNaturalSize(std::string_view head) {
     return box;
   }
   return Vec2{};
+}
+
+std::optional<std::string> SvgBand(std::string_view svg, float top, float height) {
+  const auto tag = RootTag(svg);
+  const auto natural = SvgNaturalSize(svg);
+  if (!tag || !natural || !(natural->x > 0 && natural->y > 0) || !(height > 0)) return std::nullopt;
+  std::array<float, 4> box{0, 0, natural->x, natural->y};
+  if (auto value = Attribute(*tag, "viewBox"))
+    if (auto v = ViewBox(*value)) box = *v;
+  // View box units per natural unit, down the picture.
+  const float per = box[3] / natural->y;
+  // The root's other attributes stay (its namespaces among them); its size and its fit are the band's.
+  std::string kept;
+  size_t i = 0;
+  const std::string_view t = *tag;
+  while (i < t.size()) {
+    size_t begin = i;
+    while (i < t.size() && !IsNameChar(t[i])) ++i;
+    const size_t name_begin = i;
+    while (i < t.size() && IsNameChar(t[i])) ++i;
+    const std::string_view name = t.substr(name_begin, i - name_begin);
+    while (i < t.size() && IsSpace(t[i])) ++i;
+    if (i < t.size() && t[i] == '=') {
+      ++i;
+      while (i < t.size() && IsSpace(t[i])) ++i;
+      if (i < t.size() && (t[i] == '"' || t[i] == '\'')) {
+        const size_t end = t.find(t[i], i + 1);
+        i = end == std::string_view::npos ? t.size() : end + 1;
+      }
+    }
+    if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
+    kept.append(t.substr(begin, i - begin));
+  }
+  while (!kept.empty() && (IsSpace(kept.back()) || kept.back() == '/')) kept.pop_back();
+  char size[200];
+  std::snprintf(size, sizeof size, " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"", natural->x,
+                height, box[0], box[1] + top * per, box[2], height * per);
+  // RootTag's view starts just after "<svg" (or its prefixed name) and ends before '>'.
+  const size_t tag_begin = static_cast<size_t>(tag->data() - svg.data());
+  const size_t tag_end = tag_begin + tag->size();
+  const bool empty_root = tag->ends_with("/");
+  std::string out;
+  out.reserve(svg.size() + 200);
+  out.append(svg.substr(0, tag_begin));
+  out.append(kept);
+  out.append(size);
+  if (empty_root) out.push_back('/');
+  out.append(svg.substr(tag_end));
+  return out;
 }
 
 }  // namespace xh::sdl
