@@ -107,9 +107,18 @@ class Game {
     login->NewBtn->onClick();
     login->Ok_Btn->onClick();
     Frames(2);
-    if (loading->Failed() || engine_->screens().size() != 1)
-      return fmt::format("the start stopped: {} / {} / {}", loading->Log->text(), loading->MessageBody->text(),
-                         loading->Message->text());
+    std::vector<std::string> screens;
+    for (const auto& screen : engine_->screens()) screens.push_back(screen->name());
+    if (screens.size() != 1 || screens.front() == "Title") {
+      std::string panel;
+      try {
+        panel =
+            fmt::format("{} / {} / {}", loading->Log->text(), loading->MessageBody->text(), loading->Message->text());
+      } catch (const std::exception& e) {
+        panel = std::string("(no load panel: ") + e.what() + ")";
+      }
+      return fmt::format("the start stopped on the screens {}: {}", fmt::join(screens, ", "), panel);
+    }
     const std::string screen = engine_->screens().front()->name();
     if (screen != "Main" && screen != "w1") return "the start opened " + screen;
     return {};
