@@ -53,7 +53,7 @@ size_t ContributeIndex(int fate) {
 
 SaveStore& GlobalData::Saves() {
   auto& s = Store();
-  if (!s) s = std::make_unique<SaveStore>(UserFolder / "saves.db");
+  if (!s) s = std::make_unique<SaveStore>(UserFolder / "saves.db", true);
   return *s;
 }
 

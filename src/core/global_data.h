@@ -80,7 +80,9 @@ class GlobalData {
   static constexpr int FateItemOffset = 20000;
   static constexpr int RaceItemOffset = 30000;
 
-  /// The save store in the writable data folder, opened on first use.
+  /// The save store in the writable data folder, opened on first use; a damaged one is set aside and begun anew.
+  /// Throws IoError (and opens again at the next call) when it cannot be opened, such as while another running
+  /// game holds it.
   static SaveStore& Saves();
   /// Points the game at its folders (and closes a store opened for other folders).
   static void SetFolders(std::filesystem::path user, std::filesystem::path shipped);

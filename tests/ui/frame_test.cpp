@@ -226,7 +226,8 @@ TEST_F(FrameTest, SavingWritesTheWholeSlotOrLeavesTheEarlierSave) {
   PlayerNpc()->Gold += 1;
   GlobalData::Data.DataTime = "9:9";
   Tap("SaveBtn");
-  EXPECT_EQ(Toasts().back(), "保存失败");
+  EXPECT_TRUE(Toasts().back().starts_with("保存失败")) << Toasts().back();
+  EXPECT_NE(Toasts().back().find(store.File().string()), std::string::npos) << "names the file: " << Toasts().back();
   EXPECT_EQ(*store.Get("MyNpcs1"), earlier);
   EXPECT_NE(store.GetString("PlayerData1"), "9:9");
 }

@@ -40,15 +40,21 @@ std::optional<std::string> ReadWorkingConfig() {
   }
 }
 
-void CopyNow(const DataFile& f) {
-  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry);
-  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry);
+/// The shipped file's bytes; one that is missing or cannot be read is a fault of the shipped set.
+std::string FetchShipped(const WebRequest& request, const DataFile& f) {
   try {
-    FileSet::WriteFile(target, WebRequest(source).bytes(), f.suffix, false);
+    return request.bytes();
   } catch (const IoError& e) {
     log::Warn(e.what());
     throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
   }
+}
+
+/// A failure to write the writable folder passes on as the IoError it is: the fault is the folder's, not the set's.
+void CopyNow(const DataFile& f) {
+  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry);
+  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry);
+  WriteText(target, FetchShipped(WebRequest(source), f));
 }
 
 }  // namespace
@@ -82,6 +88,8 @@ Routine Loading::Load_IE() {
   MessageBody->SetText("");
   Log->SetText("正在验证游戏必须数据文件");
   try {
+    // The store is opened first: while another running game holds it, nothing of the folder is touched.
+    GlobalData::Saves();
     co_await VerificationVersion_IE();
     Log->SetText("正在加载...");
     InitData_2();
@@ -89,6 +97,8 @@ Routine Loading::Load_IE() {
     ShowFault(fault, true);
   } catch (const DataFault& fault) {
     ShowFault(fault, false);
+  } catch (const IoError& e) {
+    ShowIoProblem(e);
   } catch (const std::exception& e) {
     ShowFault(DataFault("", e.what()), false);
   }
@@ -126,8 +136,14 @@ Routine Loading::VerificationVersion_IE() {
   if (rewrite) {
     Config = ConfigTable::Parse(shipped);
     Message->SetText(Message->text() + "开始重新写入游戏文件");
+    // Without a working Config.txt the folder counts as never copied: a copy cut short at any file is made
+    // again whole at the next start, whatever version that start ships.
+    RemoveFile(GlobalData::ConfigPath);
     co_await ReWriteFile_IE();
     FileSet::WriteFile(GlobalData::ConfigPath, shipped, ".txt", false);
+    // A copy cut short may have left a temporary file beside the one it was replacing.
+    if (const int left = RemoveLeftovers(GlobalData::UserFolder))
+      log::Infof("清理了 {} 个中断写入留下的临时文件", left);
     Message->SetText("写入完成");
   }
   const auto working = ReadWorkingConfig();
@@ -143,20 +159,11 @@ DataFile Loading::TableFile(const char* key) const {
 
 Routine Loading::CopyFile_IE(DataFile file) {
   MessageBody->SetText(file.file);
-  try {
-    const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.file, file.entry);
-    const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.file, file.entry);
-    Routine copy;
-    if (file.suffix == ".xml") {
-      copy = FileSet::WriteFile_IE(target, source, file.suffix, false);
-    } else {
-      copy = JsonExecute::WriteJSON_IE(target, source, false);
-    }
-    co_await copy;
-  } catch (const IoError& e) {
-    log::Warn(e.what());
-    throw DataFault(file.file, "随游戏发行的这个文件缺失或无法读取");
-  }
+  const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.file, file.entry);
+  const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.file, file.entry);
+  WebRequest request(source);
+  while (!request.isDone()) co_await NextFrame();
+  WriteText(target, FetchShipped(request, file));
 }
 
 Routine Loading::ReWriteFile_IE() {
@@ -215,6 +222,27 @@ void Loading::ShowFault(const DataFault& fault, bool slot) {
     std::error_code ignored;
     std::filesystem::remove(GlobalData::ConfigPath, ignored);
   }
+}
+
+void Loading::ShowIoProblem(const IoError& error) {
+  failed_ = true;
+  log::Error(error.what());
+  loadPanel->SetShown(true);
+  Slider->SetValue(0);
+  const bool busy = error.kind() == IoError::Kind::Busy;
+  Log->SetText(busy ? "存档正被另一个薪火录使用" : "存档与数据文件夹无法写入");
+  MessageBody->SetText(error.path().empty() ? std::string() : "位置：" + error.path().string());
+  Message->SetText(PlayerMessage(error));
+  BackBtn->object().SetShown(true);
+}
+
+void Loading::ShowNotice(const std::string& title, const std::string& message) {
+  loadPanel->SetShown(true);
+  Slider->SetValue(0);
+  Log->SetText(title);
+  MessageBody->SetText("");
+  Message->SetText(message);
+  BackBtn->object().SetShown(true);
 }
 
 void Loading::OnClick_Back() {

@@ -2,6 +2,11 @@
 // registries and opens the next screen, showing its progress on the load panel. The rules it follows are in
 // config_table.h, data_set.h and load_game.h; this component only runs them in order and shows them.
 //
+// The working Config.txt is removed before the first file of a copy is replaced and written after the last, so a
+// folder whose copy was cut short is copied again whole at the next start. When the folder or the store cannot be
+// written (a full disk, no permission, another running game holding the store), the panel says so in words,
+// naming the file or folder, and nothing of the folder is removed.
+//
 // When a file of the set, Config.txt or the chosen save slot is missing or damaged, the load stops: the panel names
 // the file, no screen opens and the back control leads to the title. A fault of the set also drops the working
 // Config.txt, so that the next attempt copies the whole set afresh; a damaged slot is left as it is.
@@ -11,6 +16,7 @@
 
 #include "core/startup/config_table.h"
 #include "core/startup/data_set.h"
+#include "platform/io/errors.h"
 #include "platform/scene/type_info.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/slider.h"
@@ -45,6 +51,10 @@ class Loading : public Component {
   /// The load table and the start branches, in one go.
   void InitData_2();
   void OnClick_Back();
+  /// Shows on the panel, in words, a file or folder that cannot be written, and the way back to the title.
+  void ShowIoProblem(const IoError& error);
+  /// Shows a message that does not stop the game (such as a damaged store set aside), and the way back.
+  void ShowNotice(const std::string& title, const std::string& message);
 
   /// Whether the last load stopped on a fault.
   bool Failed() const { return failed_; }

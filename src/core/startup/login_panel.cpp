@@ -1,6 +1,7 @@
 #include "core/startup/login_panel.h"
 
 #include "core/global_data.h"
+#include "platform/io/errors.h"
 #include "platform/io/save_store.h"
 
 namespace xh {
@@ -32,14 +33,30 @@ void LoginPanel::Awake() {
 }
 
 void LoginPanel::Init() {
-  SaveStore& saves = GlobalData::Saves();
   Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
   Handle<Text>* dates[] = {&Data_1, &Data_2, &Data_3};
   for (int n = 1; n <= 3; ++n) {
+    (*names[n - 1])->SetText(kEmpty);
+    (*dates[n - 1])->SetText("");
+  }
+  Choose(1);
+  SaveStore* opened = nullptr;
+  try {
+    opened = &GlobalData::Saves();
+  } catch (const IoError& e) {
+    // The slots stay empty and every way to start shows the fault again: nothing is written meanwhile.
+    loading->ShowIoProblem(e);
+    return;
+  }
+  SaveStore& saves = *opened;
+  if (!saves.SetAside().empty() && shownAside_ != saves.SetAside()) {
+    shownAside_ = saves.SetAside();
+    loading->ShowNotice("存档文件已损坏", "存档 " + saves.File().string() + " 已损坏，读不出来。它已原样保留为 " +
+                                              saves.SetAside().string() + "，没有删除；游戏换用一份新的存档。");
+  }
+  for (int n = 1; n <= 3; ++n) {
     Text& name = **names[n - 1];
     Text& date = **dates[n - 1];
-    name.SetText(kEmpty);
-    date.SetText("");
     const std::string slot = std::to_string(n);
     auto player = saves.GetString("PlayerName" + slot);
     auto when = saves.GetString("PlayerData" + slot);
@@ -48,7 +65,16 @@ void LoginPanel::Init() {
     const size_t colon = when->find(':');
     date.SetText(colon == std::string::npos ? *when : when->substr(0, colon) + "年" + when->substr(colon + 1) + "月");
   }
-  Choose(1);
+}
+
+bool LoginPanel::RecordStart(int64_t kind) {
+  try {
+    GlobalData::Saves().SetInt("firstGame", kind);
+    return true;
+  } catch (const IoError& e) {
+    loading->ShowIoProblem(e);
+    return false;
+  }
 }
 
 void LoginPanel::Choose(int slot) {
@@ -66,14 +92,12 @@ void LoginPanel::OnClick_OkBtn() {
   Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
   const int slot = std::stoi(GlobalData::SaveIndex);
   const bool empty = (*names[slot - 1])->text() == kEmpty;
-  GlobalData::Saves().SetInt("firstGame", empty ? 0 : 2);
-  loading->Load();
   ChoosePlayerPanel->SetShown(false);
+  if (RecordStart(empty ? 0 : 2)) loading->Load();
 }
 
 void LoginPanel::OnClikc_Continue() {
-  GlobalData::Saves().SetInt("firstGame", 1);
-  loading->Load();
+  if (RecordStart(1)) loading->Load();
 }
 
 void LoginPanel::OnClikc_Delete() {

@@ -1,7 +1,11 @@
 // The title screen's slot chooser: three save slots with the saved player's name and date, New, Continue
 // (the quick start with the ready-made character), OK and Delete. The choice of slot goes to GlobalData.SaveIndex
-// and the way to start to the save key "firstGame"; the loader does the rest.
+// and the way to start to the save key "firstGame"; the loader does the rest. A store that cannot be opened leaves
+// the slots empty and the fault on the load panel; a damaged one that was set aside is told once.
 #pragma once
+
+#include <cstdint>
+#include <filesystem>
 
 #include "core/startup/loading.h"
 #include "platform/scene/type_info.h"
@@ -40,6 +44,9 @@ class LoginPanel : public Component {
 
  private:
   void Choose(int slot);
+  /// Stores how to start; a store that cannot take it shows the fault and says no.
+  bool RecordStart(int64_t kind);
+  static inline std::filesystem::path shownAside_;  // the set-aside file already told of
 };
 
 }  // namespace xh

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -20,7 +21,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 [[noreturn]] void Fail(std::string_view what, const std::filesystem::path& path, int error) {
-  throw IoError(fmt::format("{} {}: {}", what, path.string(), Reason(error)));
+  throw IoError(fmt::format("{} {}: {}", what, path.string(), Reason(error)), IoError::KindOf(error), path);
 }
 
 // Closes on every way out, so no early return or throw leaks a descriptor.
@@ -92,7 +93,9 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
   if (!folder.empty()) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw IoError(fmt::format("cannot create the folder of {}: {}", path.string(), error.message()));
+    if (error)
+      throw IoError(fmt::format("cannot create the folder of {}: {}", path.string(), error.message()),
+                    IoError::KindOf(error.value()), folder);
   }
 
   // O_EXCL keeps whatever already goes by the name untouched, such as a file left by a crash of an earlier
@@ -125,6 +128,41 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
 
   Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush the folder of", path, errno);
+}
+
+void RemoveFile(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    Fail("cannot remove", path, errno);
+  }
+  const std::filesystem::path folder = path.parent_path();
+  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush the folder of", path, errno);
+}
+
+bool IsLeftover(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  const size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string::npos || tmp == 0) return false;
+  const std::string_view rest = std::string_view(name).substr(tmp + 4);
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+int RemoveLeftovers(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && IsLeftover(it->path()) && std::filesystem::remove(it->path(), ignored))
+      ++removed;
+  }
+  return removed;
 }
 
 }  // namespace xh

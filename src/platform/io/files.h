@@ -20,4 +20,14 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 // the folder after the rename: the new text is in place then, but may not survive a power loss.
 void WriteText(const std::filesystem::path& path, std::string_view text);
 
+// Removes the file, if there is one, and flushes its folder, so that the removal is on disk before whatever
+// the caller writes next. Throws IoError naming the path.
+void RemoveFile(const std::filesystem::path& path);
+
+// Whether the name is one that WriteText gives its temporary file ("<name>.tmp<pid>-<n>").
+bool IsLeftover(const std::filesystem::path& path);
+// Removes, below the folder, the temporary files that writes cut short by a crash left behind, and says how
+// many. Only for a folder that no other running program writes.
+int RemoveLeftovers(const std::filesystem::path& folder);
+
 }  // namespace xh

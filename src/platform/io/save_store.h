@@ -22,13 +22,20 @@ class SaveStore {
  public:
   // Opens the store, making the file and its folder when missing. Throws IoError naming the file when it
   // cannot be opened, and saying it is damaged when it is not a sound database; the file is then left as
-  // it is. Every other failure is an IoError naming the file too, and leaves the stored values as they were.
-  explicit SaveStore(std::filesystem::path file);
+  // it is. Every other failure is an IoError naming the file too, and leaves the stored values as they were;
+  // its kind tells a full disk, a file or folder that may not be written, and a store that another running
+  // game holds (the lock file beside it, "<file>.lock", stays taken for as long as the store is open).
+  //
+  // With `set_aside_damaged`, a damaged file is not an error: it is renamed, with its journal, to
+  // "<file>.damaged-<date>-<time>" (SetAside() says where) and a fresh store is begun in its place.
+  explicit SaveStore(std::filesystem::path file, bool set_aside_damaged = false);
   ~SaveStore();
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
 
   const std::filesystem::path& File() const { return file_; }
+  /// Where a damaged file was set aside when the store was opened, or empty.
+  const std::filesystem::path& SetAside() const { return set_aside_; }
 
   bool Exists(std::string_view key) const;
   // The stored JSON text.
@@ -46,7 +53,10 @@ class SaveStore {
   std::optional<std::string> GetString(std::string_view key) const;
 
  private:
-  std::filesystem::path file_;
+  void Open();
+
+  std::filesystem::path file_, set_aside_;
+  int lock_ = -1;
   std::unique_ptr<SQLite::Database> db_;
 };
 

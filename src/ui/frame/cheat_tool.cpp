@@ -98,12 +98,8 @@ void CheatTool::NextYear() {
 }
 
 void CheatTool::OnClick_Save() {
-  try {
-    if (Main_SettingPanel::Save(GlobalData::Saves())) return;
-  } catch (const IoError& e) {
-    log::Errorf("存档打不开：{}", e.what());
-  }
-  Toast("保存失败", "red", TextHudType::fly_bomb);
+  if (const std::string failed = Main_SettingPanel::Save(); !failed.empty())
+    Toast(failed, "red", TextHudType::fly_bomb);
 }
 
 void CheatTool::LoadGame() {

@@ -122,27 +122,22 @@ void Main_SettingPanel::OnClick_Ad() {
   Toast(ads[Random::Range(0, static_cast<int>(ads.size()))], "yellow", TextHudType::fly);
 }
 
-bool Main_SettingPanel::Save(SaveStore& store) {
+std::string Main_SettingPanel::Save() {
   try {
-    SavedSlot::Write(store, GlobalData::SaveIndex);
-    return true;
+    SavedSlot::Write(GlobalData::Saves(), GlobalData::SaveIndex);
+    return {};
   } catch (const IoError& e) {
     log::Errorf("存档失败：{}", e.what());
-    return false;
+    return "保存失败：" + PlayerMessage(e);
   }
 }
 
 void Main_SettingPanel::OnClick_Save() {
-  bool saved = false;
-  try {
-    saved = Save(GlobalData::Saves());
-  } catch (const IoError& e) {
-    log::Errorf("存档打不开：{}", e.what());
-  }
-  if (saved)
+  const std::string failed = Save();
+  if (failed.empty())
     Toast("保存成功", "yellow", TextHudType::fly);
   else
-    Toast("保存失败", "red", TextHudType::fly_bomb);
+    Toast(failed, "red", TextHudType::fly_bomb);
 }
 
 }  // namespace xh

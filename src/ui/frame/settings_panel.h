@@ -39,8 +39,9 @@ class Main_SettingPanel : public Main_PanelBase {
   static float SliderOfLevel(int level);
   /// Whether the player character and its place are the developer's, which unlocks the developer panel.
   static bool DeveloperUnlocked();
-  /// Saves the game into the current slot and says whether it worked; a failed save leaves the earlier one.
-  static bool Save(SaveStore& store);
+  /// Saves the game into the current slot: empty when it worked, else what the player is told (naming the file
+  /// and why). A failed save leaves the earlier one whole.
+  static std::string Save();
 
   void Awake() override;
   void Start() override;

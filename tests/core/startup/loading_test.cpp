@@ -3,6 +3,10 @@
 #include "core/startup/loading.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
 
 #include "core/global_data.h"
 #include "core/register.h"
@@ -23,6 +27,26 @@ namespace xh {
 namespace {
 
 using testing::Replaced;
+
+/// The size limit of a file stands in for a full disk: past it, a write fails as it would on a full one.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t old_handler_;
+};
 
 /// The title screen also starts the people's simulation, a component of a later folder; this stands in for it.
 struct SimulationStandIn : Component {
@@ -175,7 +199,8 @@ TEST_F(LoadingTest, TheWorkingConfigIsWrittenOnlyOnceTheWholeSetIsCopied) {
   Routine check = loading->VerificationVersion_IE();
   ASSERT_TRUE(check.Done());
   EXPECT_TRUE(check.handle().promise().error) << "the copy stopped";
-  EXPECT_EQ(WorkingVersion(), "1") << "an interrupted copy leaves the old version, so the next start copies again";
+  EXPECT_FALSE(std::filesystem::exists(GlobalData::ConfigPath))
+      << "an interrupted copy leaves no working Config.txt, so the next start copies again whatever it ships";
 
   std::filesystem::remove(GlobalData::ConfigPath);
   Routine first = loading->VerificationVersion_IE();
@@ -296,6 +321,87 @@ TEST_F(LoadingTest, TheTitleShowsTheSlotsAndRecordsHowToStart) {
   login->Choose3_Btn->onClick();
   login->ContinueBtn->onClick();
   EXPECT_EQ(GlobalData::Saves().GetInt("firstGame"), 1) << "the quick start, whatever slot is chosen";
+}
+
+TEST_F(LoadingTest, ASecondRunningGameIsRefusedAndTouchesNothing) {
+  QuickStart();
+  GlobalData::Saves().SetString("PlayerName1", "林小满");
+  GlobalData::SetFolders(folders.user, folders.shipped);                // this game's store closes
+  auto other = std::make_unique<SaveStore>(folders.user / "saves.db");  // and another running game holds it
+  folders.SetShippedVersion("2");
+  const auto table = ReadText(folders.user / "Json/Data.json");
+
+  Title();
+  EXPECT_TRUE(loading->loadPanel->shown()) << "the title says so at once";
+  EXPECT_EQ(loading->Log->text(), "存档正被另一个薪火录使用");
+  EXPECT_NE(loading->Message->text().find(folders.user.string()), std::string::npos) << loading->Message->text();
+  EXPECT_EQ(login->Name_1->text(), "空");
+  loading->BackBtn->onClick();
+  QuickStart();
+  Ok(1);
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"Title"}));
+  EXPECT_TRUE(loading->loadPanel->shown());
+  EXPECT_EQ(WorkingVersion(), "1") << "nothing was copied nor removed";
+  EXPECT_EQ(ReadText(folders.user / "Json/Data.json"), table);
+  EXPECT_EQ(other->GetInt("firstGame"), 1) << "nothing was written to the store";
+  EXPECT_EQ(other->GetString("PlayerName1"), "林小满");
+
+  other.reset();
+  Title();
+  EXPECT_FALSE(loading->loadPanel->shown());
+  QuickStart();
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"Main"})) << "once the other game is closed";
+  EXPECT_EQ(WorkingVersion(), "2");
+}
+
+TEST_F(LoadingTest, ADamagedStoreIsSetAsideAndTheGameGoesOn) {
+  QuickStart();
+  GlobalData::SetFolders(folders.user, folders.shipped);
+  const std::string garbage = "磁盘坏道留下的半页乱码";
+  std::ofstream(folders.user / "saves.db", std::ios::binary | std::ios::trunc) << garbage;
+
+  Title();
+  EXPECT_EQ(loading->Log->text(), "存档文件已损坏");
+  const std::string told = loading->Message->text();
+  EXPECT_NE(told.find((folders.user / "saves.db").string()), std::string::npos) << told;
+  std::vector<std::filesystem::path> aside;
+  for (const auto& e : std::filesystem::directory_iterator(folders.user))
+    if (e.path().filename().string().starts_with("saves.db.damaged-")) aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_NE(told.find(aside[0].string()), std::string::npos) << "names where it is kept: " << told;
+  EXPECT_EQ(ReadText(aside[0]), garbage);
+
+  loading->BackBtn->onClick();
+  QuickStart();
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"Main"}));
+  Title();
+  EXPECT_FALSE(loading->loadPanel->shown()) << "told once";
+}
+
+TEST_F(LoadingTest, ACopyThatRunsOutOfRoomSaysSoAndTheNextStartCopiesAgain) {
+  QuickStart();
+  GlobalData::Saves().SetString("PlayerName1", "林小满");
+  folders.SetShippedVersion("2");
+  // The last table of the copy grows past the room left.
+  const auto talents = folders.shipped / "Json/Talent.json";
+  testing::WriteEnciphered(talents, testing::ReadEnciphered(talents) + std::string(300000, ' '));
+  Title();
+  {
+    FileSizeLimit room(100000);
+    QuickStart();
+  }
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"Title"}));
+  EXPECT_EQ(loading->Log->text(), "存档与数据文件夹无法写入");
+  const std::string told = loading->Message->text();
+  EXPECT_NE(told.find("磁盘空间不足"), std::string::npos) << told;
+  EXPECT_NE(told.find((folders.user / "Json/Talent.json").string()), std::string::npos) << told;
+  EXPECT_EQ(GlobalData::Saves().GetString("PlayerName1"), "林小满");
+
+  loading->BackBtn->onClick();
+  QuickStart();
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"Main"})) << "with room again, the whole set is copied";
+  EXPECT_EQ(WorkingVersion(), "2");
+  EXPECT_EQ(ReadText(folders.user / "Json/Talent.json"), ReadText(talents));
 }
 
 }  // namespace

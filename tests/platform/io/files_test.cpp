@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "platform/io/errors.h"
@@ -87,6 +90,63 @@ TEST(WriteText, FailureLeavesTheOldStateAndNoTemporaryFile) {
   EXPECT_EQ(ReadText(folder / "plain"), "old");
 
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"plain", "taken"}));
+}
+
+// The size limit of a file stands in for a full disk: past it, a write fails as it would on a full one.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t old_handler_;
+};
+
+TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldTextAndSaysSo) {
+  testing::TempFolder folder;
+  const fs::path path = folder / "Json" / "Data.json";
+  WriteText(path, "旧的");
+  std::optional<IoError> error;
+  {
+    FileSizeLimit limit(4096);
+    try {
+      WriteText(path, std::string(100000, 'x'));
+    } catch (const IoError& e) {
+      error = e;
+    }
+  }
+  ASSERT_TRUE(error) << "the write went through";
+  EXPECT_EQ(error->kind(), IoError::Kind::Full) << error->what();
+  EXPECT_EQ(error->path(), path);
+  EXPECT_NE(PlayerMessage(*error).find(path.string()), std::string::npos) << PlayerMessage(*error);
+  EXPECT_EQ(ReadText(path), "旧的");
+  EXPECT_EQ(NamesIn(folder / "Json"), std::vector<std::string>{"Data.json"}) << "no temporary file is left";
+}
+
+TEST(Files, LeftoversOfWritesCutShortAreSweptAndNothingElse) {
+  testing::TempFolder folder;
+  const std::vector<std::string> kept = {"Data.json",        "Data.json.tmp",    "Data.json.tmp12", "Data.json.tmp-3",
+                                         "Data.json.tmp12-", "Data.json.tmpx-3", "saves.db",        "saves.db-journal"};
+  for (const auto& name : kept) WriteText(folder / "Json" / name, "留");
+  WriteText(folder / "Json" / "Data.json.tmp123-0", "半");
+  WriteText(folder / "Config.txt.tmp9-41", "半");
+  EXPECT_EQ(RemoveLeftovers(folder.path()), 2);
+  EXPECT_EQ(NamesIn(folder / "Json"), [&] {
+    auto sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }());
+  EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"Json"});
 }
 
 }  // namespace
