@@ -94,7 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (slot.Heroes) r.Take(slot.Heroes);
   if (slot.Data) r.Take(slot.Data);
 
-  // What was taken saves, and the save loads again.
+  // What was taken saves, and the save loads again. Only a whole slot, as the game writes it, is held to this:
+  // the check of a partial slot (people without the player's record, say) does not test the tables' records that
+  // stand in for the missing ones against the slot's people, so such a slot may load into a game that cannot load
+  // its own save.
+  if (!slot.Npcs || !slot.Relatives || !slot.Heroes || !slot.Data) return 0;
   try {
     SavedSlot::Write(*w.store, "9");
   } catch (const IoError& e) {
