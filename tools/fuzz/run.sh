@@ -44,18 +44,18 @@ for t in "${targets[@]}"; do
     if [[ -d $s ]]; then cp -r "$s"/. "$corpus"/; else cp "$s" "$corpus"/; fi
   done
   [[ -d tools/fuzz/corpus/$t ]] && cp -r tools/fuzz/corpus/"$t"/. "$corpus"/
-  dict=()
-  [[ -f tools/fuzz/$t.dict ]] && dict=(-dict=tools/fuzz/$t.dict)
+  extra=()
+  [[ $jobs -gt 1 ]] && extra=(-fork="$jobs")
   log=build-fuzz/fuzz_$t.log
   echo "== $t: $seconds s"
   if build-fuzz/fuzz_"$t" "$corpus" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
-      -jobs="$jobs" -workers="$jobs" -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" >"$log" 2>&1; then
+      -print_final_stats=1 -artifact_prefix="$findings/" "${extra[@]}" >"$log" 2>&1; then
     result=clean
   else
     result="FOUND (see $log and $findings)"
     status=1
   fi
-  { echo "== $t: $result"; grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1; grep -E '^stat::' "$log"; } \
-    | tee -a "$summary"
+  { echo "== $t: $result"; grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true
+    grep -E '^stat::' "$log" || true; } | tee -a "$summary"
 done
 exit $status
