@@ -886,6 +886,10 @@ Object* Builder::BuildInclude(const DocPtr& doc, pugi::xml_node node, Object* pa
   if (overrides)
     for (auto& [k, v] : *overrides) merged[k] = v;
   if (file.empty()) Fail(where, "<include> 需要 file 属性");
+  // An include names a file below the layouts folder, never one elsewhere on the disk.
+  const std::filesystem::path below(file);
+  if (below.has_root_path() || std::ranges::any_of(below, [](const auto& part) { return part == ".."; }))
+    Fail(where, "包含的文件“" + file + "”不在界面文件夹里");
   if (node.first_child()) Fail(where, "<include> 不能有子元素");
 
   const std::string source = SourceName(file);

@@ -188,6 +188,12 @@ TEST_F(LayoutTest, FaultsNameTheFileTheLineAndTheName) {
        "<screen>\n  <include file=\"panels/none.xml\"/>\n</screen>",
        {"T.xml:2:", "panels/none.xml"}},
       {"include loop", "<screen>\n  <include file=\"panels/loop.xml\"/>\n</screen>", {"layouts/panels/loop.xml:2:"}},
+      {"include from elsewhere on the disk",
+       "<screen>\n  <include file=\"/etc/hostname\"/>\n</screen>",
+       {"T.xml:2:", "/etc/hostname"}},
+      {"include above the layouts folder",
+       "<screen>\n  <include file=\"panels/../../theme.xml\"/>\n</screen>",
+       {"T.xml:2:", "panels/../../theme.xml"}},
       {"fault inside a template",
        "<object component=\"TestList\">\n  <object bind=\"Box\"/>\n  <template bind=\"Cell\">\n"
        "    <text colr=\"red\"/>\n  </template>\n</object>",
