@@ -38,9 +38,13 @@ SavedSlot SavedSlot::Read(const SaveStore& store, std::string_view index, const 
   const std::set<int> people_ids = PeopleIds(people);
   FaultList faults;
   if (slot.Npcs) CheckPeople(*slot.Npcs, ids, "MyNpcs" + n, faults);
-  if (slot.Relatives) CheckRelatives(*slot.Relatives, people_ids, "MyNpcRelatives" + n, faults);
   if (slot.Heroes) CheckHeroes(*slot.Heroes, ids, "MyHeros" + n, faults);
-  if (slot.Data) CheckData(*slot.Data, ids, people_ids, "MyData" + n, faults);
+  // The relations and the record name people: checked as they will be played, the slot's own or the tables' in
+  // their place, against the people they will meet (a slot of people alone cannot keep the new game's team).
+  const auto& relatives = slot.Relatives ? slot.Relatives : tables.Relatives;
+  const auto& data = slot.Data ? slot.Data : tables.Data;
+  if (relatives) CheckRelatives(*relatives, people_ids, "MyNpcRelatives" + n, faults);
+  if (data) CheckData(*data, ids, people_ids, "MyData" + n, faults);
   if (!faults.empty()) {
     const DataFault& first = faults.faults().front();
     throw SlotFault(first.file(), WithoutSource(first.what(), first.file()));

@@ -167,6 +167,20 @@ TEST_F(LoadGameTest, ADamagedSlotIsRefusedWholeAndLeftAsItIs) {
   }
 }
 
+TEST_F(LoadGameTest, ASlotOfPeopleAloneIsCheckedWithTheTablesRecordItWouldBePlayedWith) {
+  // People without the player character: the new game's record, which the slot lacks, names a team nobody is.
+  auto people = json::Read<NpcInfoList>(testing::ReadEnciphered(folder / "Json/NpcInfo.json"), "people");
+  std::erase_if(people.NpcInfos, [](const auto& p) { return p->Id == 1; });
+  saves.SetMany({{"MyNpcs5", json::Write(people)}});
+  try {
+    LoadGame(Request(StartKind::Slot, "5"), got.Receivers());
+    ADD_FAILURE() << "loaded a game whose team nobody is";
+  } catch (const SlotFault& f) {
+    EXPECT_EQ(f.file(), "MyData5");
+  }
+  EXPECT_TRUE(got.order.empty());
+}
+
 TEST_F(LoadGameTest, ASlotValueOfTheWrongShapeIsRefused) {
   saves.Set("MyHeros1", R"({"HeroinfoList":[{"Id":1,"Level":"ten"}]})");
   try {
