@@ -243,6 +243,15 @@ struct Reader::Impl {
   [[noreturn]] void Expected(std::string_view what) const { Fail(fmt::format("expected {}, found {}", what, Found())); }
 };
 
+bool Valid(std::string_view text) {
+  try {
+    CheckDepth(text, {});
+  } catch (const IoError&) {
+    return false;
+  }
+  return Json::accept(text.begin(), text.end());
+}
+
 Reader::Reader(std::string_view text, std::string_view source) : impl_(std::make_unique<Impl>()) {
   impl_->source = source;
   CheckDepth(text, source);

@@ -58,6 +58,10 @@ class Writer {
   std::unique_ptr<Impl> impl_;
 };
 
+/// Whether the text is JSON that a Reader would take, found without building it: a cheap check for text about to
+/// be stored, whose fault, if any, a Reader then names.
+bool Valid(std::string_view text);
+
 // Walks parsed JSON text. The value functions read the current value and throw IoError, naming the
 // source and the path to it, when it has the wrong type or does not fit.
 class Reader {

@@ -100,6 +100,7 @@ std::string SourceOf(const std::filesystem::path& file, std::string_view key) {
 
 // Parsing names the fault; a value that is not JSON would make the whole save unreadable later.
 void CheckJson(const std::filesystem::path& file, std::string_view key, std::string_view json) {
+  if (json::Valid(json)) return;
   json::Reader check(json, SourceOf(file, key));
 }
 
