@@ -417,7 +417,10 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
       memory_mark_ = now;
       return;
     }
-    if (!memory_mark_) throw CommandError("先用 memory mark 记下起点");
+    if (!memory_mark_) {
+      if (c.args.empty()) return;
+      throw CommandError("先用 memory mark 记下起点");
+    }
     const int64_t heap = (now.heap - memory_mark_->heap) / 1024;
     r.extra["heap_growth_kb"] = heap;
     r.extra["resident_growth_kb"] = (now.resident - memory_mark_->resident) / 1024;
