@@ -110,6 +110,26 @@ TEST_F(FrameTest, TheLogPutsTheNewestLineFirstAndOutlivesTheScreen) {
   EXPECT_EQ(shown.substr(shown.size() - log.size()), log) << "the new screen's arrival comes on top of the old log";
 }
 
+TEST_F(FrameTest, TheLogKeepsItsNewestLinesOnly) {
+  // With a screen's log and without one, years in one scene leave the newest lines and nothing older.
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    if (shown) {
+      Open("w1");
+    } else {
+      MessagePanel::Instance = {};
+    }
+    for (int i = 0; i < MessagePanel::MostLines + 50; ++i) MessagePanel::Add(std::to_string(i));
+    const std::string& log = GlobalData::messageList;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), MessagePanel::MostLines);
+    EXPECT_EQ(log.substr(0, 4), std::to_string(MessagePanel::MostLines + 49) + "\n");
+    EXPECT_EQ(log.substr(log.size() - 3), "50\n") << "the oldest kept";
+    if (shown) {
+      EXPECT_EQ(MessagePanel::Instance->messageList->text(), log);
+    }
+  }
+}
+
 TEST_F(FrameTest, TheEnemySliderStandsForTheLevelsOneToTen) {
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE(level);

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <optional>
 
+#include "battle/fight/fight_manager.h"
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/calendar.h"
+#include "core/scene_jump.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
 #include "platform/io/random.h"
@@ -19,6 +21,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "playtest/driver_result.h"
+#include "playtest/invariants.h"
 #include "playtest/lint.h"
 #include "playtest/state_path.h"
 #include "playtest/targets.h"
@@ -399,8 +402,33 @@ Driver::Driver(Engine& engine, SdlBackend& backend, double& clock) : engine_(eng
     Need(c, 1, "monkey N [SEED]");
     const double n = Number(c.args[0], "次数");
     if (n < 0 || n != std::floor(n) || n > 1e8) throw CommandError("次数应为非负整数");
-    if (c.args.size() > 1) monkey_rng_.seed(Seed(c.args[1]));
+    if (c.args.size() > 1) {
+      monkey_seed_ = Seed(c.args[1]);
+      monkey_rng_.seed(monkey_seed_);
+      monkey_inputs_ = 0;
+    }
     Monkey(int(n), r);
+  };
+  commands_["memory"] = [this](const Command& c, Result& r) {
+    const MemoryUse now = CurrentMemory();
+    r.extra["heap_kb"] = now.heap / 1024;
+    r.extra["resident_kb"] = now.resident / 1024;
+    if (!c.args.empty() && c.args[0] == "mark") {
+      memory_mark_ = now;
+      return;
+    }
+    if (!memory_mark_) {
+      if (c.args.empty()) return;
+      throw CommandError("先用 memory mark 记下起点");
+    }
+    const int64_t heap = (now.heap - memory_mark_->heap) / 1024;
+    r.extra["heap_growth_kb"] = heap;
+    r.extra["resident_growth_kb"] = (now.resident - memory_mark_->resident) / 1024;
+    if (c.args.empty()) return;
+    if (c.args[0] != "below" || c.args.size() < 2) throw CommandError("用法：memory [mark | below KB]");
+    const double most = Number(c.args[1], "KB");
+    if (double(heap) >= most)
+      throw CommandError("堆从记下的起点长了 " + std::to_string(heap) + " KB，不止 " + c.args[1] + " KB");
   };
   AddRouteCommands();
 }
@@ -553,22 +581,115 @@ void Driver::Tap(Object& target) {
   Frames(2);
 }
 
+bool Driver::Playable() {
+  Screen* top = engine_.TopScreen();
+  if (!top) return false;
+  // The month can be turned on the main or a scene screen, or a new game begun on the title.
+  const char* way = top->name() == "Title" ? "LoginPanel.NewBtn" : "OtherPanel.NextMouth";
+  try {
+    Object& o = Resolve(engine_, way);
+    return Reachable(engine_, o);
+  } catch (const TargetError&) {
+    return false;
+  }
+}
+
+bool Driver::Rescue(std::string& why) {
+  // What a player who wants out does: plays a battle out, reads a dialogue to its end, takes the last answer of a
+  // choice, taps a way out that a panel shows, and otherwise taps around a little.
+  static const std::vector<std::string> kWaysOut = {"×", "关闭", "返回", "取消", "确定", "离开", "继续", "完成"};
+  for (int step = 0; step < kRescueSteps; ++step) {
+    if (Playable()) return true;
+    Screen* top = engine_.TopScreen();
+    FightManager* fight = FightManager::Instance.get();
+    if (top && top->name() == SceneName::Fight && fight &&
+        !(fight->OverPanel && fight->OverPanel->ShownInHierarchy())) {
+      try {
+        PlayFight();
+      } catch (const std::exception& e) {
+        why = std::string("战斗无法结束：") + e.what();
+        return false;
+      }
+      continue;
+    }
+    if (WaitingChoice()) {
+      std::vector<Object*> options;
+      for (auto* o : StoryManager::Instance->OptionsPanel->object().GetComponentsInChildren<Button>(false))
+        if (Reachable(engine_, o->object())) options.push_back(&o->object());
+      if (!options.empty()) {
+        Tap(*options.back());
+        continue;
+      }
+    }
+    try {
+      if (!ReadDialogue().empty()) continue;
+    } catch (const std::exception& e) {
+      why = std::string("对话无法读完：") + e.what();
+      return false;
+    }
+    std::vector<Object*> controls = ReachableControls(engine_);
+    Object* out = nullptr;
+    for (Object* o : controls)
+      if (std::ranges::find(kWaysOut, TextOf(*o)) != kWaysOut.end() ||
+          (o->GetComponent<OpBinding>() && o->GetComponent<OpBinding>()->op.find("Close") != std::string::npos))
+        out = o;
+    if (!out && !controls.empty())
+      out = controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(monkey_rng_)];
+    if (out)
+      Tap(*out);
+    else
+      Frames(30);
+  }
+  why = "点了 " + std::to_string(kRescueSteps) + " 次仍回不到能过月的画面";
+  return false;
+}
+
 void Driver::Monkey(int count, Result& r) {
-  int done = 0;
+  int done = 0, rescues = 0;
   double idle = 0;
+  // Each input is told by what it did to which control, and the last few are kept for the report.
+  std::vector<std::string> recent;
+  const auto note = [&](const char* what, Object& o) {
+    std::string text = TextOf(o);
+    if (utf8::distance(text.begin(), text.end()) > 12) text = "…";
+    recent.push_back(std::string(what) + " " + o.name() + (text.empty() ? "" : "“" + text + "”"));
+    if (recent.size() > 12) recent.erase(recent.begin());
+  };
+  const auto fail = [&](const std::string& why) {
+    Json screens = Json::array(), controls = Json::array();
+    for (auto& s : engine_.screens()) screens.push_back(s->name());
+    for (Object* o : ReachableControls(engine_)) controls.push_back(NameOf(engine_, *o));
+    r.extra["seed"] = monkey_seed_;
+    r.extra["input"] = monkey_inputs_;
+    r.extra["screens"] = screens;
+    r.extra["controls"] = controls;
+    r.extra["recent"] = recent;
+    r.extra["DataTime"] = GlobalData::Data.DataTime;
+    const std::string file = "monkey-" + std::to_string(monkey_seed_) + "-" + std::to_string(monkey_inputs_) + ".json";
+    try {
+      WriteText(file, SavedState().dump(1));
+      r.extra["state"] = file;
+    } catch (const std::exception&) {
+    }
+    throw CommandError("种子 " + std::to_string(monkey_seed_) + " 的第 " + std::to_string(monkey_inputs_) +
+                       " 次输入之后：" + why);
+  };
+  int unplayable = 0;
   while (done < count) {
     std::vector<Object*> controls = ReachableControls(engine_);
     if (controls.empty()) {
-      if (idle >= 60) throw CommandError("一分钟内没有可点的控件");
+      if (idle >= 60) fail("一分钟内没有可点的控件");
       Frames(30);
       idle += 0.5;
       continue;
     }
     idle = 0;
+    const int errors = Engine::ErrorCount();
     Object& o = *controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(monkey_rng_)];
     const int kind = std::uniform_int_distribution<int>(0, 9)(monkey_rng_);
     const Rect rect = o.WorldRect();
     if (auto* field = o.GetComponent<InputField>(); field && kind < 5) {
+      note("type", o);
       Tap(o);
       static const char* kWords[] = {"李", "逍遥", "阿", "<color=red>", "长长长长长长长长长长长长长长的名字", "😀"};
       InputEvent typed = InputEvent::Of(InputEvent::Type::TextInput);
@@ -576,6 +697,7 @@ void Driver::Monkey(int count, Result& r) {
       engine_.Inject(typed);
       Frames(2);
     } else if (kind == 0 || o.GetComponent<Slider>() || o.GetComponent<ScrollBar>()) {
+      note("drag", o);
       std::uniform_real_distribution<float> fx(rect.x, rect.Right()), fy(rect.y, rect.Top());
       const Vec2 a{fx(monkey_rng_), fy(monkey_rng_)}, b{fx(monkey_rng_), fy(monkey_rng_) - 200};
       Press(a);
@@ -585,16 +707,34 @@ void Driver::Monkey(int count, Result& r) {
       Release(b);
       Frames(2);
     } else if (kind == 1) {
+      note("hold", o);
       Press(Center(o));
       Frames(80);
       Release(Center(o));
       Frames(2);
     } else {
+      note("tap", o);
       Tap(o);
     }
     ++done;
+    ++monkey_inputs_;
+    if (Engine::ErrorCount() != errors) fail("有错误逃出了处理函数：" + Engine::LastError());
+    if (const std::string broken = BrokenRule(); !broken.empty()) fail(broken);
+    // Wandering is fine, but a way back must stay: after a long while away from a screen where the month can be
+    // turned, a player who wants out must find it.
+    unplayable = Playable() ? 0 : unplayable + 1;
+    if (unplayable >= kAwayInputs) {
+      std::string why;
+      const int before = Engine::ErrorCount();
+      const bool back = Rescue(why);
+      if (Engine::ErrorCount() != before) fail("找回去的路上有错误逃出了处理函数：" + Engine::LastError());
+      if (!back) fail("卡住了：" + why);
+      ++rescues;
+      unplayable = 0;
+    }
   }
   r.extra["inputs"] = done;
+  r.extra["rescues"] = rescues;
 }
 
 std::string Driver::Execute(std::string_view line) {

@@ -12,6 +12,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "playtest/invariants.h"
 
 namespace xh::playtest {
 
@@ -46,6 +47,14 @@ class Driver {
   /// A finger pressed at one point, moved in steps of a frame each and lifted at the other.
   void Drag(Vec2 from, Vec2 to);
   void Monkey(int count, Result& r);
+  /// Whether the player can go on from here: the month can be turned (or, on the title, a game begun).
+  bool Playable();
+  /// Tries the ways out that a player would, until the screen is playable again; false, with why, when none
+  /// leads back.
+  bool Rescue(std::string& why);
+  /// Inputs away from a playable screen after which the monkey looks for the way back, and the taps it may take.
+  static constexpr int kAwayInputs = 1500;
+  static constexpr int kRescueSteps = 300;
   /// Loads the battle screen over the current one against a battle of the battle table.
   void StartBattle(int id);
   /// Puts a one-cell figure of that name on every free cell of both battle grids; the figures stand outside the
@@ -92,6 +101,10 @@ class Driver {
   SdlBackend& backend_;
   double& clock_;
   std::mt19937 monkey_rng_{20261229};
+  /// The monkey's last seed and its inputs since, which together name an input for a report.
+  uint32_t monkey_seed_ = 20261229;
+  int monkey_inputs_ = 0;
+  std::optional<MemoryUse> memory_mark_;
   bool last_failed_ = false;
 };
 
