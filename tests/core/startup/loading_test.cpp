@@ -3,8 +3,6 @@
 #include "core/startup/loading.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <fstream>
 
@@ -15,6 +13,7 @@
 #include "core/startup/login_panel.h"
 #include "core/startup/ports.h"
 #include "platform/fake_backend.h"
+#include "platform/io/file_size_limit.h"
 #include "platform/io/json.h"
 #include "platform/io/log.h"
 #include "platform/io/save_store.h"
@@ -27,26 +26,6 @@ namespace xh {
 namespace {
 
 using testing::Replaced;
-
-/// The size limit of a file stands in for a full disk: past it, a write fails as it would on a full one.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit before_{};
-  sighandler_t old_handler_;
-};
 
 /// The title screen also starts the people's simulation, a component of a later folder; this stands in for it.
 struct SimulationStandIn : Component {
@@ -387,7 +366,7 @@ TEST_F(LoadingTest, ACopyThatRunsOutOfRoomSaysSoAndTheNextStartCopiesAgain) {
   testing::WriteEnciphered(talents, testing::ReadEnciphered(talents) + std::string(300000, ' '));
   Title();
   {
-    FileSizeLimit room(100000);
+    testing::FileSizeLimit room(100000);
     QuickStart();
   }
   EXPECT_EQ(Screens(), (std::vector<std::string>{"Title"}));

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <fstream>
 
+#include "file_size_limit.h"
 #include "platform/io/errors.h"
 #include "temp_folder.h"
 
@@ -92,33 +90,13 @@ TEST(WriteText, FailureLeavesTheOldStateAndNoTemporaryFile) {
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"plain", "taken"}));
 }
 
-// The size limit of a file stands in for a full disk: past it, a write fails as it would on a full one.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit before_{};
-  sighandler_t old_handler_;
-};
-
 TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldTextAndSaysSo) {
   testing::TempFolder folder;
   const fs::path path = folder / "Json" / "Data.json";
   WriteText(path, "旧的");
   std::optional<IoError> error;
   {
-    FileSizeLimit limit(4096);
+    testing::FileSizeLimit limit(4096);
     try {
       WriteText(path, std::string(100000, 'x'));
     } catch (const IoError& e) {
