@@ -40,21 +40,30 @@ std::optional<std::string> ReadWorkingConfig() {
   }
 }
 
-/// The shipped file's bytes; one that is missing or cannot be read is a fault of the shipped set.
-std::string FetchShipped(const WebRequest& request, const DataFile& f) {
-  try {
-    return request.bytes();
-  } catch (const IoError& e) {
-    log::Warn(e.what());
-    throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
-  }
+/// Where a file of the set is copied from and to.
+struct CopyPaths {
+  std::filesystem::path target, source;
+};
+CopyPaths PathsOf(const DataFile& f) {
+  return {DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry),
+          DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry)};
 }
 
-/// A failure to write the writable folder passes on as the IoError it is: the fault is the folder's, not the set's.
+/// Called while a copy's IoError is handled. A failure to write the target (the file, or the folder made for it)
+/// passes on as the IoError it is: the fault is the writable folder's. Any other is a fault of the shipped set.
+[[noreturn]] void CopyFailed(const IoError& e, const DataFile& f, const std::filesystem::path& target) {
+  if (!e.path().empty() && (e.path() == target || e.path() == target.parent_path())) throw;
+  log::Warn(e.what());
+  throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
+}
+
 void CopyNow(const DataFile& f) {
-  const auto target = DataPath::Join(GlobalData::UserFolder, f.file, f.file, f.entry);
-  const auto source = DataPath::Join(GlobalData::ShippedFolder, f.file, f.file, f.entry);
-  WriteText(target, FetchShipped(WebRequest(source), f));
+  const auto [target, source] = PathsOf(f);
+  try {
+    FileSet::WriteFile(target, WebRequest(source).bytes(), f.suffix, false);
+  } catch (const IoError& e) {
+    CopyFailed(e, f, target);
+  }
 }
 
 }  // namespace
@@ -159,11 +168,14 @@ DataFile Loading::TableFile(const char* key) const {
 
 Routine Loading::CopyFile_IE(DataFile file) {
   MessageBody->SetText(file.file);
-  const auto target = DataPath::Join(GlobalData::UserFolder, file.file, file.file, file.entry);
-  const auto source = DataPath::Join(GlobalData::ShippedFolder, file.file, file.file, file.entry);
-  WebRequest request(source);
-  while (!request.isDone()) co_await NextFrame();
-  WriteText(target, FetchShipped(request, file));
+  const CopyPaths paths = PathsOf(file);
+  try {
+    Routine copy = file.suffix == ".xml" ? FileSet::WriteFile_IE(paths.target, paths.source, file.suffix, false)
+                                         : JsonExecute::WriteJSON_IE(paths.target, paths.source, false);
+    co_await copy;
+  } catch (const IoError& e) {
+    CopyFailed(e, file, paths.target);
+  }
 }
 
 Routine Loading::ReWriteFile_IE() {

@@ -125,9 +125,7 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
   if (const int error = file.Close(); error != 0) Fail("cannot write", path, error);
   if (::rename(temp->path().c_str(), path.c_str()) != 0) Fail("cannot replace", path, errno);
   temp->Release();
-
-  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush the folder of", path, errno);
+  FlushFolderOf(path);
 }
 
 void RemoveFile(const std::filesystem::path& path) {
@@ -135,6 +133,10 @@ void RemoveFile(const std::filesystem::path& path) {
     if (errno == ENOENT) return;
     Fail("cannot remove", path, errno);
   }
+  FlushFolderOf(path);
+}
+
+void FlushFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.parent_path();
   Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush the folder of", path, errno);

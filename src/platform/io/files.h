@@ -20,6 +20,9 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 // the folder after the rename: the new text is in place then, but may not survive a power loss.
 void WriteText(const std::filesystem::path& path, std::string_view text);
 
+// Flushes the folder of the path, so that a rename or removal in it is on disk. Throws IoError naming the path.
+void FlushFolderOf(const std::filesystem::path& path);
+
 // Removes the file, if there is one, and flushes its folder, so that the removal is on disk before whatever
 // the caller writes next. Throws IoError naming the path.
 void RemoveFile(const std::filesystem::path& path);

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/io/errors.h"
+#include "platform/io/files.h"
 #include "platform/io/json.h"
 
 namespace xh {
@@ -85,11 +86,10 @@ void MoveAside(const std::filesystem::path& file, const std::filesystem::path& a
   }
   const std::string journal = file.string() + "-journal";
   if (::access(journal.c_str(), F_OK) == 0) ::rename(journal.c_str(), (aside.string() + "-journal").c_str());
-  const auto folder = file.parent_path();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  try {
+    FlushFolderOf(file);
+  } catch (const IoError&) {
+    // The file is aside already; a flush that fails leaves the move less sure to outlive a power loss, no more.
   }
 }
 
