@@ -586,12 +586,7 @@ bool Driver::Playable() {
   if (!top) return false;
   // The month can be turned on the main or a scene screen, or a new game begun on the title.
   const char* way = top->name() == "Title" ? "LoginPanel.NewBtn" : "OtherPanel.NextMouth";
-  try {
-    Object& o = Resolve(engine_, way);
-    return Reachable(engine_, o);
-  } catch (const TargetError&) {
-    return false;
-  }
+  return ReachableAt(engine_, way) != nullptr;
 }
 
 bool Driver::Rescue(std::string& why) {

@@ -164,13 +164,7 @@ void Driver::AddRouteCommands() {
     Do("tap NpcObjectPanel.OnClick_gift");
     if (const auto refusal = ReadDialogue(); !refusal.empty()) throw std::runtime_error("不收礼：" + refusal.back());
     // The bag opens on a tab of its own choosing; the gift is looked for on each in turn.
-    const auto reachable = [&] {
-      try {
-        return Reachable(engine_, Resolve(engine_, Quoted(item)));
-      } catch (const TargetError&) {
-        return false;
-      }
-    };
+    const auto reachable = [&] { return ReachableAt(engine_, Quoted(item)) != nullptr; };
     for (const char* tab : {"MatericalBtn", "ConsumableBtn", "EquipmentBtn", "OtherBtn"}) {
       if (reachable()) break;
       Do(std::string("tap Main_KnapsackPanel.") + tab);
@@ -205,12 +199,7 @@ void Driver::AddRouteCommands() {
   };
   // Closes the item popup when it is still open over the bag.
   const auto closeItemPopup = [this] {
-    Object* close = nullptr;
-    try {
-      close = &Resolve(engine_, "Main_ItemShowPanel.DontDisplay");
-    } catch (const TargetError&) {
-    }
-    if (close && Reachable(engine_, *close)) Tap(*close);
+    if (Object* close = ReachableAt(engine_, "Main_ItemShowPanel.DontDisplay")) Tap(*close);
   };
   // Uses one entry of the bag's consumables on a member by taps: the entry, 使用, the member, 确定.
   const auto useOn = [this, closeItemPopup](const std::string& item, const NpcInfo& member) {
@@ -309,12 +298,7 @@ void Driver::AddRouteCommands() {
     return out;
   };
   const auto closeCard = [this] {
-    Object* close = nullptr;
-    try {
-      close = &Resolve(engine_, "NpcObjectPanel.OnClick_Close");
-    } catch (const TargetError&) {
-    }
-    if (close && Reachable(engine_, *close)) Tap(*close);
+    if (Object* close = ReachableAt(engine_, "NpcObjectPanel.OnClick_Close")) Tap(*close);
   };
   const auto ownLevel = [] {
     const auto player = Member("");
@@ -642,12 +626,7 @@ void Driver::WalkTo(const std::string& where, Result& r) {
     for (int frame = 0;; ++frame) {
       ReadAndTurnDown(lines, declined);
       if (const auto question = WaitingChoice()) throw std::runtime_error("路上有个选择等着：" + *question);
-      Object* tabs = nullptr;
-      try {
-        tabs = &Resolve(engine_, "MainCtrl.ShowPanel(1)");
-      } catch (const TargetError&) {
-      }
-      if (tabs && Reachable(engine_, *tabs)) return;
+      if (ReachableAt(engine_, "MainCtrl.ShowPanel(1)")) return;
       if (frame == kSettleFrames) throw std::runtime_error("画面五秒没能再点");
       Frames(1);
     }

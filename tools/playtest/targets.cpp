@@ -137,6 +137,15 @@ bool Reachable(Engine& engine, Object& o, std::string* why) {
   return true;
 }
 
+Object* ReachableAt(Engine& engine, std::string_view target) {
+  try {
+    Object& o = Resolve(engine, target);
+    return Reachable(engine, o) ? &o : nullptr;
+  } catch (const TargetError&) {
+    return nullptr;
+  }
+}
+
 std::vector<Object*> ReachableControls(Engine& engine) {
   std::vector<Object*> out;
   Screen* top = engine.TopScreen();

@@ -23,6 +23,8 @@ Object& Resolve(Engine& engine, std::string_view target);
 /// Brings a control into view (scrolling its scroll views) and tells whether a finger at its centre lands on
 /// it; otherwise `why` says what is wrong (hidden, disabled, covered by another object, off screen).
 bool Reachable(Engine& engine, Object& o, std::string* why = nullptr);
+/// The object a target names when there is one and a finger can reach it, else null.
+Object* ReachableAt(Engine& engine, std::string_view target);
 /// Whether the object is a control: it takes taps, drags or text.
 bool IsControl(const Object& o);
 bool IsEnabled(const Object& o);
