@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     options.assets_dir = folders.Assets();
     options.font_file = folders.Font();
     options.picture_cache = folders.user / "cache" / "pictures";
+    options.progressive_pictures = true;
     xh::SdlBackend backend(options);
     xh::Engine engine(backend);
     xh::StartGame(engine, folders);

@@ -78,6 +78,7 @@ struct Game {
     options.font_file = folders.Font();
     options.audio = false;
     options.picture_cache = user / "cache" / "pictures";
+    options.progressive_pictures = true;  // as the window shows them
     backend = std::make_unique<SdlBackend>(options);
     engine = std::make_unique<Engine>(*backend);
     StartGame(*engine, folders);
@@ -104,8 +105,14 @@ struct Game {
     Do(check);
     return Since(begun);
   }
-  /// The share of a core over `seconds` left alone, paced as Engine::Run paces the window.
+  /// The share of a core over `seconds` left alone, paced as Engine::Run paces the window, once the screen's
+  /// pictures are whole.
   double RestingShare(double seconds) {
+    // A backdrop seen for the first time is finished on other threads; the screen is at rest once it is whole.
+    for (int i = 0; i < 300 && backend->PicturesPending(); ++i) {
+      engine->RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const auto begun = Clock::now();
     const double cpu = CpuSeconds();
     while (Since(begun) < seconds) {

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -174,6 +175,26 @@ SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h) {
   return LoadSvg(text, w, h);
 }
 
+/// A drawing's file rasterised for a destination of `w` x `h` pixels.
+SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return nullptr;
+  // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
+  // that needs more pixels, so that the picture is only ever shrunk to fit, never enlarged.
+  const float sx = static_cast<float>(w) / natural.x, sy = static_cast<float>(h) / natural.y;
+  int rw_w = w, rw_h = h;
+  if (std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
+    if (sx > sy) {
+      rw_h = 0;
+    } else {
+      rw_w = 0;
+    }
+  }
+  SDL_Surface* s = RasteriseSvg(rw, natural, rw_w, rw_h);
+  SDL_RWclose(rw);
+  return s;
+}
+
 }  // namespace
 
 // Fonts ------------------------------------------------------------------------------------------------------
@@ -208,6 +229,8 @@ SdlAssets::SdlAssets(std::filesystem::path assets_dir, std::filesystem::path fon
 }
 
 SdlAssets::~SdlAssets() {
+  for (auto& [key, whole] : pending_)
+    if (SDL_Surface* s = whole.get()) SDL_FreeSurface(s);
   DropTextures();
   CloseFonts();
 }
@@ -363,17 +386,47 @@ const Picture& SdlAssets::GetPicture(std::string_view path) {
 }
 
 TexturePtr SdlAssets::Rasterise(const SdlPicture& picture, int w, int h) {
-  SDL_Surface* s = nullptr;
-  if (picture.kind() == SdlPicture::Kind::Bitmap) {
-    s = IMG_Load(picture.file().string().c_str());
-  } else {
-    s = RasteriseSvgCached(picture, w, h);
-  }
+  SDL_Surface* s = picture.kind() == SdlPicture::Kind::Bitmap ? IMG_Load(picture.file().string().c_str())
+                                                              : RasteriseSvgCached(picture, w, h);
   if (!s) {
     spdlog::warn("picture {} cannot be drawn: {}", picture.Path(), IMG_GetError());
     picture.MarkMissing();
     return nullptr;
   }
+  return TextureOf(s, picture);
+}
+
+std::filesystem::path SdlAssets::KeptRaster(const SdlPicture& picture, int w, int h) const {
+  // A kept raster is named by the picture, its file's size and time and the destination's size, so an edited
+  // picture is rasterised anew.
+  if (picture_cache_.empty() || int64_t{w} * h < kBandPixels) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(picture.file(), ec);
+  if (ec) return {};
+  const auto time = std::filesystem::last_write_time(picture.file(), ec).time_since_epoch().count();
+  if (ec) return {};
+  const size_t key = std::hash<std::string>()(picture.Path() + '|' + std::to_string(size) + '|' + std::to_string(time) +
+                                              '|' + std::to_string(w) + 'x' + std::to_string(h));
+  char name[32];
+  std::snprintf(name, sizeof name, "%016zx.px", key);
+  return picture_cache_ / name;
+}
+
+SDL_Surface* SdlAssets::RasteriseSvgCached(const SdlPicture& picture, int w, int h) {
+  const std::filesystem::path kept = KeptRaster(picture, w, h);
+  if (!kept.empty())
+    if (SDL_Surface* s = ReadRaster(kept)) return s;
+  SDL_Surface* s = RasteriseSvgFile(picture.file(), picture.NaturalSize(), w, h);
+  if (s && !kept.empty()) WriteRaster(kept, *s);
+  return s;
+}
+
+void SdlAssets::SetProgressive(bool on, std::function<void()> arrived) {
+  progressive_ = on;
+  arrived_ = std::move(arrived);
+}
+
+TexturePtr SdlAssets::TextureOf(SDL_Surface* s, const SdlPicture& picture) {
   TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
   SDL_FreeSurface(s);
   if (!t) {
@@ -385,43 +438,25 @@ TexturePtr SdlAssets::Rasterise(const SdlPicture& picture, int w, int h) {
   return t;
 }
 
-SDL_Surface* SdlAssets::RasteriseSvgCached(const SdlPicture& picture, int w, int h) {
-  // A kept raster is named by the picture, its file's size and time and the destination's size, so an edited
-  // picture is rasterised anew.
-  std::filesystem::path kept;
-  std::error_code ec;
-  if (!picture_cache_.empty() && int64_t{w} * h >= kBandPixels) {
-    const auto size = std::filesystem::file_size(picture.file(), ec);
-    const auto time = std::filesystem::last_write_time(picture.file(), ec).time_since_epoch().count();
-    if (!ec) {
-      const size_t key =
-          std::hash<std::string>()(picture.Path() + '|' + std::to_string(size) + '|' + std::to_string(time) + '|' +
-                                   std::to_string(w) + 'x' + std::to_string(h));
-      char name[32];
-      std::snprintf(name, sizeof name, "%016zx.px", key);
-      kept = picture_cache_ / name;
-      if (SDL_Surface* s = ReadRaster(kept)) return s;
-    }
-  }
-  SDL_Surface* s = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(picture.file().string().c_str(), "rb")) {
-    // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
-    // that needs more pixels, so that the picture is only ever shrunk to fit, never enlarged.
-    const Vec2 n = picture.NaturalSize();
-    const float sx = static_cast<float>(w) / n.x, sy = static_cast<float>(h) / n.y;
-    int rw_w = w, rw_h = h;
-    if (std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
-      if (sx > sy) {
-        rw_h = 0;
-      } else {
-        rw_w = 0;
-      }
-    }
-    s = RasteriseSvg(rw, n, rw_w, rw_h);
-    SDL_RWclose(rw);
-  }
-  if (s && !kept.empty()) WriteRaster(kept, *s);
-  return s;
+TexturePtr SdlAssets::BeginProgressive(const SdlPicture& picture, const PictureKey& key) {
+  if (!progressive_ || picture.kind() != SdlPicture::Kind::Svg || int64_t{key.w} * key.h < 2 * kBandPixels)
+    return nullptr;
+  const std::filesystem::path kept = KeptRaster(picture, key.w, key.h);
+  if (!kept.empty() && std::filesystem::exists(kept)) return nullptr;
+  SDL_Surface* quick = RasteriseSvgFile(picture.file(), picture.NaturalSize(), key.w / 4, key.h / 4);
+  if (!quick) return nullptr;
+  TexturePtr stand_in = TextureOf(quick, picture);
+  if (!stand_in) return nullptr;
+  // The whole raster touches no member but the flag: the file, the sizes and the place to keep it are copies.
+  pending_[key] = std::async(std::launch::async, [this, file = picture.file(), natural = picture.NaturalSize(),
+                                                  w = key.w, h = key.h, kept, arrived = arrived_] {
+    SDL_Surface* s = RasteriseSvgFile(file, natural, w, h);
+    if (s && !kept.empty()) WriteRaster(kept, *s);
+    arrivals_ = true;
+    if (arrived) arrived();
+    return s;
+  });
+  return stand_in;
 }
 
 SDL_Texture* SdlAssets::PictureTexture(const SdlPicture& picture, int w, int h) {
@@ -431,8 +466,24 @@ SDL_Texture* SdlAssets::PictureTexture(const SdlPicture& picture, int w, int h) 
     key.w = std::min(w, kMaxPictureSide);
     key.h = std::min(h, kMaxPictureSide);
   }
+  if (!pending_.empty()) {
+    auto it = pending_.find(key);
+    if (it != pending_.end()) {
+      TexturePtr* stand_in = pictures_.Find(key);
+      if (stand_in && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return stand_in->get();
+      SDL_Surface* whole = it->second.get();
+      pending_.erase(it);
+      // A whole raster that failed leaves the stand-in.
+      if (!whole) return stand_in ? stand_in->get() : nullptr;
+      TexturePtr t = TextureOf(whole, picture);
+      if (!t) return stand_in ? stand_in->get() : nullptr;
+      const size_t bytes = TextureBytes(t.get());
+      return pictures_.Put(key, std::move(t), bytes).get();
+    }
+  }
   if (TexturePtr* t = pictures_.Find(key)) return t->get();
-  TexturePtr t = Rasterise(picture, key.w, key.h);
+  TexturePtr t = BeginProgressive(picture, key);
+  if (!t) t = Rasterise(picture, key.w, key.h);
   if (!t) return nullptr;
   const size_t bytes = TextureBytes(t.get());
   return pictures_.Put(key, std::move(t), bytes).get();

@@ -6,8 +6,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,6 +92,14 @@ class SdlAssets final : public Assets {
   /// Where large rasterised pictures are kept between runs (a full-window backdrop takes the rasteriser a
   /// quarter of a second, reading it back a few milliseconds). Empty: nothing is kept.
   void SetPictureCache(std::filesystem::path folder) { picture_cache_ = std::move(folder); }
+  /// On: a large drawing that has no kept raster is shown at once from a quick one a quarter its width, while the
+  /// whole one is rasterised on another thread; `arrived` is called from that thread when it is done, and the next
+  /// draw shows it. Off (the default): every picture is drawn whole the first time, as tests want it.
+  void SetProgressive(bool on, std::function<void()> arrived = {});
+  /// Whether a whole raster has arrived since the last call: the screen should be drawn again.
+  bool TakeArrivals() { return arrivals_.exchange(false); }
+  /// Whole rasters begun and not yet drawn.
+  size_t PendingPictures() const { return pending_.size(); }
 
   /// Textures belong to one renderer: changing it (or losing the device) drops them all.
   void SetRenderer(SDL_Renderer* renderer);
@@ -130,6 +141,11 @@ class SdlAssets final : public Assets {
   TexturePtr Rasterise(const SdlPicture& picture, int w, int h);
 
   SDL_Surface* RasteriseSvgCached(const SdlPicture& picture, int w, int h);
+  /// Where the raster of a picture at a size is kept between runs; empty when it is not kept.
+  std::filesystem::path KeptRaster(const SdlPicture& picture, int w, int h) const;
+  TexturePtr TextureOf(SDL_Surface* s, const SdlPicture& picture);
+  /// The quarter-width stand-in for a picture whose whole raster is begun on another thread, or null.
+  TexturePtr BeginProgressive(const SdlPicture& picture, const PictureKey& key);
 
   std::filesystem::path assets_dir_;
   std::filesystem::path font_file_;
@@ -140,6 +156,11 @@ class SdlAssets final : public Assets {
   std::map<float, std::unique_ptr<SdlFont>> font_views_;  // by layout size
   std::unordered_map<std::string, std::unique_ptr<SdlPicture>> pictures_by_path_;
   LruCache<PictureKey, TexturePtr, PictureKeyHash> pictures_{kPictureBudget};
+  bool progressive_ = false;
+  std::function<void()> arrived_;
+  std::atomic<bool> arrivals_{false};
+  /// Whole rasters being made on other threads; their stand-ins are in `pictures_` meanwhile.
+  std::unordered_map<PictureKey, std::future<SDL_Surface*>, PictureKeyHash> pending_;
   LruCache<uint64_t, GlyphImage> glyphs_{kGlyphBudget};  // by pixel size << 32 | code point
 };
 

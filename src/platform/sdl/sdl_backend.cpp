@@ -314,6 +314,7 @@ struct SdlBackend::Impl {
   std::unique_ptr<sdl::SdlAudio> audio;
   std::unique_ptr<SdlCanvas> canvas;
   sdl::EventTranslator events;
+  Uint32 picture_arrived = Uint32(-1);  // the event type that a whole picture's arrival wakes the window with
   float scale = 1;
 };
 
@@ -326,6 +327,16 @@ SdlBackend::SdlBackend(SdlOptions options) : impl_(std::make_unique<Impl>(std::m
   }
   m.assets = std::make_unique<SdlAssets>(m.options.assets_dir, m.options.font_file);
   m.assets->SetPictureCache(m.options.picture_cache);
+  // A whole picture arriving from its thread wakes a window that waits for events; an offscreen game runs its
+  // frames anyway and hears of it at the next one.
+  const Uint32 wake = m.window ? SDL_RegisterEvents(1) : Uint32(-1);
+  m.picture_arrived = wake;
+  m.assets->SetProgressive(m.options.progressive_pictures, [wake] {
+    if (wake == Uint32(-1)) return;
+    SDL_Event e{};
+    e.type = wake;
+    SDL_PushEvent(&e);
+  });
   m.assets->SetRenderer(m.renderer);
   m.canvas = std::make_unique<SdlCanvas>(*m.assets);
   m.audio = std::make_unique<sdl::SdlAudio>(m.options.assets_dir,
@@ -362,6 +373,7 @@ float SdlBackend::Scale() const { return impl_->scale; }
 
 std::optional<InputEvent> SdlBackend::NextEvent(double timeout) {
   Impl& m = *impl_;
+  if (m.assets->TakeArrivals()) return InputEvent::Of(InputEvent::Type::Exposed);  // draw again
   if (!m.window) return std::nullopt;
   const bool forever = timeout < 0;
   const Uint64 deadline = SDL_GetTicks64() + (forever ? 0 : static_cast<Uint64>(std::ceil(timeout * 1000)));
@@ -375,6 +387,7 @@ std::optional<InputEvent> SdlBackend::NextEvent(double timeout) {
       got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
     }
     if (!got) return std::nullopt;
+    if (e.type == m.picture_arrived && m.assets->TakeArrivals()) return InputEvent::Of(InputEvent::Type::Exposed);
     if (e.type == SDL_RENDER_DEVICE_RESET) m.assets->DropTextures();
     std::optional<InputEvent> ev = m.events.Translate(e, m.Mapping());
     // These events carry text that the receiver frees.
@@ -406,6 +419,7 @@ void SdlBackend::EndDraw() {
 }
 
 Assets& SdlBackend::assets() { return *impl_->assets; }
+bool SdlBackend::PicturesPending() const { return impl_->assets->PendingPictures() > 0; }
 Audio& SdlBackend::audio() { return *impl_->audio; }
 
 void SdlBackend::SetTextInput(bool on, Rect pixels) {

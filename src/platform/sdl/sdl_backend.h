@@ -25,6 +25,9 @@ struct SdlOptions {
   std::filesystem::path font_file;
   /// Where large rasterised pictures are kept between runs; empty keeps none.
   std::filesystem::path picture_cache;
+  /// Show a large picture that has no kept raster from a quick small one first, and the whole one when it is
+  /// done (see SdlAssets::SetProgressive): the game's window; tests want every picture whole at once.
+  bool progressive_pictures = false;
   bool audio = true;             // open the sound device (a window only, see below); without one it is silent
   bool offscreen_audio = false;  // open the sound device in offscreen mode too, for tests of sound
 };
@@ -63,6 +66,8 @@ class SdlBackend final : public Backend {
   Color PixelAt(int x, int y);
   /// Changes the offscreen picture's size in pixels (a window's size in screen coordinates).
   void Resize(int width, int height);
+  /// Whether a picture is still shown from its quick stand-in (see SdlOptions::progressive_pictures).
+  bool PicturesPending() const;
 
  private:
   struct Impl;

@@ -5,11 +5,15 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace xh {
@@ -265,6 +269,49 @@ TEST_F(SdlBackendTest, SvgStretchedToAnotherShapeStaysSharp) {
     EXPECT_TRUE(Near(b.PixelAt(right - 1, bottom - 1), kYellow));
     EXPECT_TRUE(Near(b.PixelAt(right, bottom - 1), kWhite));
   }
+}
+
+// A large drawing seen for the first time is shown at once from a quick small raster, and sharp once its whole
+// raster, made on another thread, has arrived; the whole one is kept, so the next game shows it sharp at once.
+TEST_F(SdlBackendTest, ALargeDrawingArrivesSharpAfterAQuickStandIn) {
+  const fs::path cache = *dir_ / "kept-rasters";
+  fs::remove_all(cache);
+  SdlOptions o = Offscreen(1024, 1024);
+  o.picture_cache = cache;
+  o.progressive_pictures = true;
+  // Blended pixels along a row across the slant: a sharp edge has at most two.
+  const auto blended_in_row = [](SdlBackend& b, int y) {
+    int blended = 0;
+    for (int x = 0; x < 1024; ++x) {
+      const Color c = b.PixelAt(x, y);
+      blended += !Near(c, kRed, 0.05f) && !Near(c, kWhite, 0.05f);
+    }
+    return blended;
+  };
+  const auto draw = [](SdlBackend& b) {
+    b.BeginDraw(kWhite).DrawPicture(b.assets().GetPicture("art/diagonal.svg"), {0, 0, 1024, 1024}, kWhite);
+    b.EndDraw();
+  };
+  {
+    SdlBackend b(o);
+    draw(b);
+    EXPECT_TRUE(b.PicturesPending());
+    EXPECT_GT(blended_in_row(b, 500), 2) << "the stand-in is a smaller raster enlarged";
+    // The arrival asks for a new picture.
+    std::optional<InputEvent> e;
+    for (int i = 0; i < 1000 && !(e = b.NextEvent(0)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->type, InputEvent::Type::Exposed);
+    draw(b);
+    EXPECT_FALSE(b.PicturesPending());
+    EXPECT_LE(blended_in_row(b, 500), 2);
+  }
+  ASSERT_TRUE(fs::exists(cache));
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1);
+  SdlBackend again(o);
+  draw(again);
+  EXPECT_FALSE(again.PicturesPending());
+  EXPECT_LE(blended_in_row(again, 500), 2);
 }
 
 TEST_F(SdlBackendTest, PngRoundTripsThroughSaveAndLoad) {
