@@ -114,8 +114,8 @@ void WriteRaster(const std::filesystem::path& file, const SDL_Surface& s) {
 }
 
 /// As IMG_LoadSizedSVG_RW (w or h may be 0: that side follows the drawing's shape), from a drawing whose natural
-/// size is `natural`.
-SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h) {
+/// size is `natural`, in bands of at least `band_pixels` pixels on threads of their own.
+SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h, int band_pixels) {
   const Sint64 size = SDL_RWsize(rw);
   std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
   if (size <= 0 || SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) return nullptr;
@@ -131,7 +131,7 @@ SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h) {
   const int out_w = static_cast<int>(std::ceil(natural.x * scale));
   const int out_h = static_cast<int>(std::ceil(natural.y * scale));
   const int threads = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), kMaxBands));
-  const int bands = std::min({threads, out_h / 64, out_w * out_h / kBandPixels});
+  const int bands = std::min({threads, out_h / 64, out_w * out_h / band_pixels});
   if (!(scale > 0) || bands < 2) return LoadSvg(text, w, h);
 
   std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
@@ -175,8 +175,9 @@ SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h) {
   return LoadSvg(text, w, h);
 }
 
-/// A drawing's file rasterised for a destination of `w` x `h` pixels.
-SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, int w, int h) {
+/// A drawing's file rasterised for a destination of `w` x `h` pixels, in bands of at least `band_pixels` each.
+SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, int w, int h,
+                              int band_pixels = kBandPixels) {
   SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!rw) return nullptr;
   // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
@@ -190,7 +191,7 @@ SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, i
       rw_w = 0;
     }
   }
-  SDL_Surface* s = RasteriseSvg(rw, natural, rw_w, rw_h);
+  SDL_Surface* s = RasteriseSvg(rw, natural, rw_w, rw_h, band_pixels);
   SDL_RWclose(rw);
   return s;
 }
@@ -443,7 +444,8 @@ TexturePtr SdlAssets::BeginProgressive(const SdlPicture& picture, const PictureK
     return nullptr;
   const std::filesystem::path kept = KeptRaster(picture, key.w, key.h);
   if (!kept.empty() && std::filesystem::exists(kept)) return nullptr;
-  SDL_Surface* quick = RasteriseSvgFile(picture.file(), picture.NaturalSize(), key.w / 4, key.h / 4);
+  // The stand-in is wanted now, and every core is free for it: smaller bands.
+  SDL_Surface* quick = RasteriseSvgFile(picture.file(), picture.NaturalSize(), key.w / 4, key.h / 4, kBandPixels / 8);
   if (!quick) return nullptr;
   TexturePtr stand_in = TextureOf(quick, picture);
   if (!stand_in) return nullptr;
