@@ -104,7 +104,11 @@ Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heirNpc) {
     team.push_back(heirNpc->Id);
   else
     team.front() = heirNpc->Id;
+  // The bag is the heir's now, and what the dead one still wore came out of it: left on, it would be worn entries
+  // without their pieces.
   dead->ItemArray = std::make_shared<ItemArray>();
+  dead->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();
+  dead->Weapon = std::make_shared<std::vector<ItemSimpleInfo>>();
   for (int id : team)
     if (auto member = HeroInfoListMg::GetHeroInfo(id)) member->InTeam = false;
   heir->Position.BlankIndex = DefaultFootprint(heir->Position.AreaType);
