@@ -124,11 +124,18 @@ void Main_KnapsackPanel_Apl::Display(const std::shared_ptr<HeroInfo>& heroInfo) 
       for (const auto& c : bag.consumables) AddEntry(c, nullptr);
       for (const auto& i : bag.Items) AddEntry(i, nullptr);
       for (const auto& m : bag.materials) AddEntry(m, nullptr);
-      if (Gold)
-        if (const auto person = NpcInfoListMg::GetNpcInfo(heroInfo->Id)) Gold->SetText(std::to_string(person->Gold));
     }
   }
+  ShowGold();
   object().SetShown(true);
+}
+
+void Main_KnapsackPanel_Apl::ShowGold() {
+  if (!Gold) return;
+  // The team lives from the player character's purse, as its members dress from the player character's bag.
+  const auto hero = GlobalData::IsViewNpcHeroPanel ? _HeroInfo : PlayerHero();
+  const auto owner = hero ? NpcInfoListMg::GetNpcInfo_IncludeDie(hero->Id) : nullptr;
+  Gold->SetText(owner ? std::to_string(owner->Gold) : "");
 }
 
 void Main_KnapsackPanel_Apl::DontDisplay() {
