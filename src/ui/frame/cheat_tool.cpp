@@ -181,16 +181,13 @@ void CheatTool::OnClick_Get() {
   const std::optional<int> id = IdOfOption(Chosen(item_dropdown));
   const auto hero = PlayerHero();
   if (!id || !hero) return;
-  const std::optional<int> count = Decimal(InputField->text());
-  if (!count || *count < 1) return Toast("数量至少为1", "red", TextHudType::fly_bomb);
   const auto item = Knapsack::GetItemById(*id);
   if (!item) return Toast("物品集中没有此id的物品", "red", TextHudType::fly_bomb);
+  // A piece of gear comes one at a time, whatever the count field holds; only a stack takes the count.
   const bool gear = item->ItemType == ItemType::Equipment || item->ItemType == ItemType::Weapon;
-  // A piece of gear is one instance per grant, so a count makes that many.
-  if (gear)
-    for (int i = 0; i < *count; ++i) Knapsack::AddItem(*hero, *id, 1, -1);
-  else
-    Knapsack::AddItem(*hero, *id, *count, -1);
+  const std::optional<int> count = gear ? 1 : Decimal(InputField->text());
+  if (!count || *count < 1) return Toast("数量至少为1", "red", TextHudType::fly_bomb);
+  Knapsack::AddItem(*hero, *id, *count, -1);
   Toast("获得 " + item->Name + " ×" + std::to_string(*count), "green", TextHudType::fly);
 }
 
