@@ -6,7 +6,6 @@
 #include "battle/skills/skill_info.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/date.h"
 #include "core/rules/ports.h"
@@ -19,6 +18,7 @@
 #include "platform/io/log.h"
 #include "platform/scene/input.h"
 #include "ui/frame/settings_panel.h"
+#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -56,11 +56,6 @@ DataSet ReadCheckedSet() {
 void Refuse(const std::exception& e) {
   log::Errorf("读取失败：{}", e.what());
   Toast(std::string("读取失败：") + e.what(), "red", TextHudType::fly_bomb);
-}
-
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heroes = GlobalData::Data.Heros;
-  return heroes.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heroes.front());
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ class Main_KnapsackPanel_Apl : public Component {
   void OnSlot(const Slot& slot);
   void SetLabel(const Slot& slot, const std::string& text);
   void ShowGold();
-  Object& Entries() const;
   void AddEntry(const std::shared_ptr<Item>& item, const HeroInfo* wearer);
 };
 
