@@ -170,7 +170,7 @@ TEST_F(CheatToolTest, ReloadBringsBackTheDataSetUnlessAFileIsDamaged) {
   EXPECT_NE(Toasts().back().find("读取失败"), std::string::npos);
 }
 
-TEST_F(CheatToolTest, GrantsGiveTheCountAndRefuseACountBelowOne) {
+TEST_F(CheatToolTest, GearComesOneAtATimeAndAStackTakesACountOfOneOrMore) {
   CheatTool& tool = Unlock();
   Tap("CheatItems");
   ASSERT_TRUE(Shown("CheatItemPanel"));
@@ -189,7 +189,7 @@ TEST_F(CheatToolTest, GrantsGiveTheCountAndRefuseACountBelowOne) {
     int id;
     const char* count;
     int added;
-  } cases[] = {{gear, "2", 2}, {stack, "3", 3}, {stack, "0", 0}, {stack, "-1", 0}, {gear, "x", 0}, {stack, "", 0}};
+  } cases[] = {{gear, "2", 1}, {stack, "3", 3}, {stack, "0", 0}, {stack, "-1", 0}, {gear, "x", 1}, {stack, "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " × '" + c.count + "'");
     Choose(*tool.item_dropdown, c.id);

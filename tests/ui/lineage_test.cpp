@@ -1,6 +1,7 @@
 #include "ui/creation/lineage.h"
 #include "battle/grid/blank_fight.h"
 #include "core/rules/balance.h"
+#include "items/knapsack.h"
 #include "platform/widgets/input_field.h"
 #include "ui/creation/origin_panel.h"
 #include "ui/creation/people_list_panel.h"
@@ -145,6 +146,11 @@ TEST_F(SuccessionTest, TheHeirTakesTheBagSkillsAndGoldAndStandsAlone) {
   heir->Weapon->push_back({});
   heir->Position.AreaType = HeroAreaType::x2_2;
   Sim().npcHeroRelativeActionMg.AddRelationMg(*heirNpc, "亲近");
+  // Dressed after the death, as the role tab behind the panel can: the pieces go with the bag.
+  Knapsack::AddItem(*dead, 42, 1, -1);
+  Knapsack::AddItem(*dead, 22, 1, -1);
+  Knapsack::OnWeapon(*dead, *dead->ItemArray->weapons.back());
+  Knapsack::OnEquipment(*dead, *dead->ItemArray->equipments.back());
   TapIn(engine->Find("HeirList"), "7");
   EXPECT_EQ(Panel().Name->text(), heirNpc->FullName());
   EXPECT_EQ(Panel().Pot->text(), "队伍中");
@@ -159,6 +165,7 @@ TEST_F(SuccessionTest, TheHeirTakesTheBagSkillsAndGoldAndStandsAlone) {
   EXPECT_EQ(player->Gold, 0);
   EXPECT_NE(dead->ItemArray, bag);
   EXPECT_TRUE(dead->ItemArray->Items.empty() && dead->ItemArray->weapons.empty());
+  EXPECT_TRUE(dead->Weapon->empty() && dead->Equipment->empty()) << "nothing stays worn from the bag the heir took";
   EXPECT_EQ(heir->Position.BlankIndex, (std::vector<int>{14, 20}));
   EXPECT_TRUE(heir->InTeam);
   EXPECT_FALSE(HeroInfoListMg::GetHeroInfo(3)->InTeam) << "the heir stands alone in the line-up";

@@ -11,6 +11,7 @@ namespace {
 class PersonView : public UiFixture {
  protected:
   Main_HeroPanel& Role() { return static_cast<Main_HeroPanel&>(*MainCtrl::Instance->Panels[0]); }
+  std::string Purse() { return engine->Find("Purse")->GetComponent<Text>()->text(); }
   /// Someone of the world outside the team, with a hero record.
   std::shared_ptr<NpcInfo> Stranger() {
     for (const auto& npc : NpcInfoListMg::GetAllNpcs())
@@ -23,6 +24,8 @@ TEST_F(PersonView, TheCardOpensTheRoleTabOnThePersonAndItsCloseButtonEndsTheView
   Open("w1");
   const auto npc = Stranger();
   ASSERT_NE(npc, nullptr);
+  npc->Gold = 12;
+  PlayerNpc()->Gold = 340;
   NpcObjectPanel::Instance->Init(npc);
 
   NpcObjectPanel::Instance->OnClick_Knasp();
@@ -32,6 +35,7 @@ TEST_F(PersonView, TheCardOpensTheRoleTabOnThePersonAndItsCloseButtonEndsTheView
   ASSERT_NE(GlobalData::ClickedHeroInfo, nullptr);
   EXPECT_EQ(GlobalData::ClickedHeroInfo->Id, npc->Id);
   EXPECT_TRUE(Shown("SlotBar")) << "the bag tab";
+  EXPECT_EQ(Purse(), "12");
   Role().ShowSkillPanel();
   EXPECT_FALSE(Shown("ForgetSkill"));
   Tap("BagTabBtn");
@@ -42,6 +46,8 @@ TEST_F(PersonView, TheCardOpensTheRoleTabOnThePersonAndItsCloseButtonEndsTheView
   EXPECT_FALSE(Role().object().shown());
   Tap("RoleTabBtn");
   EXPECT_TRUE(Role().object().shown()) << "the tabs switch again";
+  Role().ShowKnapsackPanel();
+  EXPECT_EQ(Purse(), "340") << "the team's purse, not the one of the person seen last";
   Role().ShowSkillPanel();
   EXPECT_TRUE(Shown("ForgetSkill")) << "the player's own skills can be forgotten";
 }

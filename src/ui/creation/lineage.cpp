@@ -7,6 +7,7 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/law.h"
+#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh::lineage {
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kNewAge = 16;
 constexpr int kHeirMinAge = 16, kHeirMaxAge = 30;
-
-std::shared_ptr<HeroInfo> DeadPlayerHero() {
-  const auto& team = GlobalData::Data.Heros;
-  return team.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(team.front());
-}
 
 }  // namespace
 
@@ -51,7 +47,7 @@ bool MayInherit(const NpcInfo& npc, int level) {
 }
 
 std::shared_ptr<NpcInfo> NextRandomHeir(NpcManager& people, int& cursor) {
-  const auto dead = DeadPlayerHero();
+  const auto dead = PlayerHero();  // the dead player character keeps the first place until the confirm
   const int level = dead ? dead->Level : 0;
   const auto list = NpcInfoListMg::GetAllNpcs();
   const int count = static_cast<int>(list.size());
@@ -86,7 +82,7 @@ Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heirNpc) {
   if (!heirNpc) return Refusal::noHeir;
   if (heirNpc->Die) return Refusal::heirDied;
   auto& team = GlobalData::Data.Heros;
-  const auto dead = DeadPlayerHero();
+  const auto dead = PlayerHero();
   const auto deadNpc = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
   const auto heir = HeroInfoListMg::GetHeroInfo(heirNpc->Id);
   if (!dead || !deadNpc) return Refusal::noPlayer;
@@ -104,7 +100,11 @@ Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heirNpc) {
     team.push_back(heirNpc->Id);
   else
     team.front() = heirNpc->Id;
+  // The bag is the heir's now, and what the dead one still wore came out of it: left on, it would be worn entries
+  // without their pieces.
   dead->ItemArray = std::make_shared<ItemArray>();
+  dead->Equipment = std::make_shared<std::vector<ItemSimpleInfo>>();
+  dead->Weapon = std::make_shared<std::vector<ItemSimpleInfo>>();
   for (int id : team)
     if (auto member = HeroInfoListMg::GetHeroInfo(id)) member->InTeam = false;
   heir->Position.BlankIndex = DefaultFootprint(heir->Position.AreaType);

@@ -42,10 +42,11 @@ std::shared_ptr<NpcInfo> NextRandomHeir(NpcManager& people, int& cursor);
 /// Why a succession was refused, or none.
 enum class Refusal { none, noHeir, heirDied, noPlayer };
 
-/// The heir becomes the player character: the dead one's bag, skills and gold pass to the heir, who wears
-/// nothing, stands alone in the line-up on the default cells of its own footprint, and takes the first place
-/// of the team. The month's queue of approaches to the dead one is dropped, and a jail sentence of the dead one
-/// ends: the heir stands where the jail lets people out.
+/// The heir becomes the player character: the dead one's bag, skills and gold pass to the heir, and the dead one
+/// is left with an empty bag and wears nothing. The heir wears nothing either, stands alone in the line-up on the
+/// default cells of its own footprint, and takes the first place of the team. The month's queue of approaches to
+/// the dead one is dropped, and a jail sentence of the dead one ends: the heir stands where the jail lets people
+/// out.
 Refusal Succeed(NpcManager* people, const std::shared_ptr<NpcInfo>& heir);
 
 }  // namespace lineage

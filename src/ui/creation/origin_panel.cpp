@@ -6,7 +6,7 @@
 #include "core/registries/people.h"
 #include "core/registries/tables.h"
 #include "platform/io/log.h"
-#include "platform/widgets/theme.h"
+#include "ui/button_label.h"
 #include "ui/creation/lineage.h"
 #include "world/ports.h"
 #include "world/sim/npc_manager.h"
@@ -17,11 +17,6 @@ namespace {
 enum Group { kSex, kRace, kCharacter, kGroups };
 
 constexpr int kCharacters[3] = {1, 0, -1};
-
-void Colour(Button& button, const char* colour) {
-  for (auto& child : button.object().children())
-    if (auto* label = child->GetComponent<Text>()) label->SetColor(Theme::Get(colour));
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void OriginPanel::Describe(TypeBuilder<OriginPanel>& t) {
 
 void OriginPanel::Awake() {
   Instance = this;
-  Colour(*Sex_N_Btn, "red");
+  ColourLabel(*Sex_N_Btn, "red");
   const std::array<std::pair<Handle<Button>*, std::pair<int, int>>, 9> choices = {{
       {&Sex_N_Btn, {kSex, 0}},
       {&Sex_V_Btn, {kSex, 1}},
@@ -79,7 +74,7 @@ void OriginPanel::Choose(int group, int index) {
                                 {Race_1_Btn.get(), Race_2_Btn.get(), Race_3_Btn.get(), Race_4_Btn.get()},
                                 {Character_good_Btn.get(), Character_m_Btn.get(), Character_bad_Btn.get()}};
   for (int i = 0; i < 4; ++i)
-    if (Button* b = groups[group][i]) Colour(*b, i == index ? "red" : "white");
+    if (Button* b = groups[group][i]) ColourLabel(*b, i == index ? "red" : "white");
   switch (group) {
     case kSex:
       sex = index;

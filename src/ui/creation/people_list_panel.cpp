@@ -2,12 +2,12 @@
 
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/scene_jump.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
 #include "ui/creation/lineage.h"
+#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -55,7 +55,7 @@ void HeritPanel::Init() {
     if (!npc || npc->Die) continue;
     AddEntry(*npc);
   }
-  const auto dead = team.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(team.front());
+  const auto dead = PlayerHero();
   const int coins = dead ? lineage::WishCoins(dead->Level) : 0;
   if (coins != 0) Knapsack::AddItem(*dead, lineage::kWishCoinId, coins, -1);
   Toast("获得" + std::to_string(coins) + "个许愿币", "yellow", TextHudType::fly);

@@ -6,7 +6,6 @@
 #include "battle/skills/skill_info.h"
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/date.h"
 #include "core/rules/ports.h"
@@ -19,6 +18,7 @@
 #include "platform/io/log.h"
 #include "platform/scene/input.h"
 #include "ui/frame/settings_panel.h"
+#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -56,11 +56,6 @@ DataSet ReadCheckedSet() {
 void Refuse(const std::exception& e) {
   log::Errorf("读取失败：{}", e.what());
   Toast(std::string("读取失败：") + e.what(), "red", TextHudType::fly_bomb);
-}
-
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heroes = GlobalData::Data.Heros;
-  return heroes.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heroes.front());
 }
 
 }  // namespace
@@ -181,16 +176,13 @@ void CheatTool::OnClick_Get() {
   const std::optional<int> id = IdOfOption(Chosen(item_dropdown));
   const auto hero = PlayerHero();
   if (!id || !hero) return;
-  const std::optional<int> count = Decimal(InputField->text());
-  if (!count || *count < 1) return Toast("数量至少为1", "red", TextHudType::fly_bomb);
   const auto item = Knapsack::GetItemById(*id);
   if (!item) return Toast("物品集中没有此id的物品", "red", TextHudType::fly_bomb);
+  // A piece of gear comes one at a time, whatever the count field holds; only a stack takes the count.
   const bool gear = item->ItemType == ItemType::Equipment || item->ItemType == ItemType::Weapon;
-  // A piece of gear is one instance per grant, so a count makes that many.
-  if (gear)
-    for (int i = 0; i < *count; ++i) Knapsack::AddItem(*hero, *id, 1, -1);
-  else
-    Knapsack::AddItem(*hero, *id, *count, -1);
+  const std::optional<int> count = gear ? 1 : Decimal(InputField->text());
+  if (!count || *count < 1) return Toast("数量至少为1", "red", TextHudType::fly_bomb);
+  Knapsack::AddItem(*hero, *id, *count, -1);
   Toast("获得 " + item->Name + " ×" + std::to_string(*count), "green", TextHudType::fly);
 }
 

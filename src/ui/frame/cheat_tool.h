@@ -39,6 +39,7 @@ class CheatTool : public Component {
   void ReSpanNpc();
   void CreateNpc();
   void ShowItemPanel();
+  /// Grants the chosen item to the player character: one piece of gear, or the typed count of anything else.
   void OnClick_Get();
   void ShowSkillPanel();
   void OnClick_GetSkill();

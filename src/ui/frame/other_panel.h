@@ -38,7 +38,6 @@ class Mian_TimeSilder : public Component, public PointerDownHandler, public Poin
 
   /// The hour that a dial turned by `offset` shows, 0 to 12.
   static int DialNumber(double offset);
-  double offset() const { return offset_; }
 
   void Start() override;
   void Update() override;

@@ -1,16 +1,17 @@
 #include "ui/frame/settings_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
 #include "core/startup/save_slot.h"
 #include "platform/io/errors.h"
 #include "platform/io/log.h"
 #include "platform/io/random.h"
 #include "platform/io/save_store.h"
-#include "platform/widgets/theme.h"
+#include "ui/button_label.h"
+#include "ui/player_hero.h"
 
 // The developer unlock is a setting of the build.
 #ifndef XINHUO_DEV_NAME
@@ -23,12 +24,6 @@ namespace {
 constexpr const char* kHelp = "不是吧不是吧，这么简单易懂的游戏都不会玩？";
 constexpr const char* kAdvert = "薪火堂新出炉的桂花糕，买十送一，童叟无欺！";
 constexpr std::int64_t kDeveloperStars = 100;
-
-void Colour(const Handle<Button>& button, const char* colour) {
-  if (!button) return;
-  for (auto& child : button->object().children())
-    if (auto* label = child->GetComponent<Text>()) label->SetColor(Theme::Get(colour));
-}
 
 }  // namespace
 
@@ -87,8 +82,8 @@ void Main_SettingPanel::ChangeLevel(float) {
 
 void Main_SettingPanel::MarkHintTone() {
   const bool on = GlobalData::Data.Music_hit != 0;
-  Colour(Open_HintTone, on ? "red" : "white");
-  Colour(Close_HintTone, on ? "white" : "red");
+  ColourLabel(*Open_HintTone, on ? "red" : "white");
+  ColourLabel(*Close_HintTone, on ? "white" : "red");
 }
 
 void Main_SettingPanel::OpenHintTone() {
@@ -103,8 +98,7 @@ void Main_SettingPanel::CloseHintTone() {
 
 bool Main_SettingPanel::DeveloperUnlocked() {
   const Data& d = GlobalData::Data;
-  if (d.Heros.empty()) return false;
-  const auto hero = HeroInfoListMg::GetHeroInfo(d.Heros.front());
+  const auto hero = PlayerHero();
   return hero && hero->Name == XINHUO_DEV_NAME && d.sceneId == XINHUO_DEV_SCENE && d.scenePotId == XINHUO_DEV_POINT;
 }
 

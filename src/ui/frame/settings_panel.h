@@ -12,8 +12,6 @@
 
 namespace xh {
 
-class SaveStore;
-
 class Main_SettingPanel : public Main_PanelBase {
  public:
   Handle<Button> Help_btn, Ad_btn, Save_btn;

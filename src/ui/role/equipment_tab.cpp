@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
-#include "platform/scene/engine.h"
-#include "platform/widgets/scroll_view.h"
+#include "ui/player_hero.h"
+#include "ui/role/entries.h"
 
 namespace xh {
 
@@ -54,11 +53,6 @@ bool Wears(const std::vector<ItemSimpleInfo>* worn, const P& piece) {
   return false;
 }
 
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heros = GlobalData::Data.Heros;
-  return heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heros.front());
-}
-
 }  // namespace
 
 std::string Main_KnapsackPanel_Apl::Quality_Str(Quality quality) { return std::string(QualityColorTag(quality)); }
@@ -98,11 +92,6 @@ void Main_KnapsackPanel_Apl::SetLabel(const Slot& slot, const std::string& text)
     if (auto* t = label->GetComponent<Text>()) t->SetText(text);
 }
 
-Object& Main_KnapsackPanel_Apl::Entries() const {
-  if (auto* view = Content->GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return *Content;
-}
-
 void Main_KnapsackPanel_Apl::Display(const std::shared_ptr<HeroInfo>& heroInfo) {
   ShowPanel->DontDisplay();
   IsDisplay = true;
@@ -124,11 +113,18 @@ void Main_KnapsackPanel_Apl::Display(const std::shared_ptr<HeroInfo>& heroInfo) 
       for (const auto& c : bag.consumables) AddEntry(c, nullptr);
       for (const auto& i : bag.Items) AddEntry(i, nullptr);
       for (const auto& m : bag.materials) AddEntry(m, nullptr);
-      if (Gold)
-        if (const auto person = NpcInfoListMg::GetNpcInfo(heroInfo->Id)) Gold->SetText(std::to_string(person->Gold));
     }
   }
+  ShowGold();
   object().SetShown(true);
+}
+
+void Main_KnapsackPanel_Apl::ShowGold() {
+  if (!Gold) return;
+  // The team lives from the player character's purse, as its members dress from the player character's bag.
+  const auto hero = GlobalData::IsViewNpcHeroPanel ? _HeroInfo : PlayerHero();
+  const auto owner = hero ? NpcInfoListMg::GetNpcInfo_IncludeDie(hero->Id) : nullptr;
+  Gold->SetText(owner ? std::to_string(owner->Gold) : "");
 }
 
 void Main_KnapsackPanel_Apl::DontDisplay() {
@@ -138,15 +134,11 @@ void Main_KnapsackPanel_Apl::DontDisplay() {
   object().SetShown(false);
 }
 
-void Main_KnapsackPanel_Apl::ClearKnapsackPanel() {
-  std::vector<Object*> old;
-  for (auto& e : Entries().children()) old.push_back(e.get());
-  for (Object* e : old) Engine::Destroy(e);
-}
+void Main_KnapsackPanel_Apl::ClearKnapsackPanel() { ClearEntries(*Content); }
 
 void Main_KnapsackPanel_Apl::AddEntry(const std::shared_ptr<Item>& item, const HeroInfo* wearer) {
   if (!item) return;
-  Object* cell = PreItemObj.Instantiate(Entries());
+  Object* cell = PreItemObj.Instantiate(EntriesOf(*Content));
   auto* btn = cell->GetComponent<Main_ItemBtn>();
   if (!btn) throw std::runtime_error("装备栏的格子没有 Main_ItemBtn");
   if (wearer) {

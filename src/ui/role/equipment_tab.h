@@ -1,6 +1,7 @@
 // The role panel's equipment tab: what the hero of the tab wears in six slots, a list of the bag's pieces for a
-// slot, and the item popup through which the player dresses the members of the team from the shared bag. In a
-// person's view it lists that person's own bag instead, and a slot opens the piece the person wears there.
+// slot, the team's purse, and the item popup through which the player dresses the members of the team from the
+// shared bag. In a person's view it lists that person's own bag and purse instead, and a slot opens the piece the
+// person wears there.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ namespace xh {
 class Main_KnapsackPanel_Apl : public Component {
  public:
   Handle<Button> Head, Chest, Leg, Boots, Weapon, OffHand;
+  /// The purse: the person's in the person view, else the team's (the player character's).
   Handle<Text> Gold;
   Template PreItemObj;
   Handle<Main_ItemShowPanel> ShowPanel;
@@ -46,7 +48,7 @@ class Main_KnapsackPanel_Apl : public Component {
  private:
   void OnSlot(const Slot& slot);
   void SetLabel(const Slot& slot, const std::string& text);
-  Object& Entries() const;
+  void ShowGold();
   void AddEntry(const std::shared_ptr<Item>& item, const HeroInfo* wearer);
 };
 

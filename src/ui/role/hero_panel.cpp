@@ -6,8 +6,7 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "platform/io/log.h"
-#include "platform/scene/engine.h"
-#include "platform/widgets/scroll_view.h"
+#include "ui/role/entries.h"
 #include "ui/role/npc_simple_panel.h"
 
 namespace xh {
@@ -72,13 +71,8 @@ void Main_HeroPanel::SetCurrHeroObj(Main_HeroObj* obj) {
   GlobalData::ClickedHeroInfo = obj ? obj->HeroInfo : nullptr;
 }
 
-Object& Main_HeroPanel::Entries() const {
-  if (auto* view = content->GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return *content;
-}
-
 Main_HeroObj& Main_HeroPanel::AddEntry(const std::shared_ptr<HeroInfo>& hero) {
-  Object* copy = PreHeroObj.Instantiate(Entries());
+  Object* copy = PreHeroObj.Instantiate(EntriesOf(*content));
   copy->SetName(std::to_string(hero->Id));
   auto* entry = copy->GetComponent<Main_HeroObj>();
   if (!entry) throw std::runtime_error("英雄条目模板上没有 Main_HeroObj");
@@ -194,9 +188,7 @@ void Main_HeroPanel::ShowForgetSkillAskPanel(Main_HeroPanel& heropanel, const st
 
 void Main_HeroPanel::Clear() {
   InfoToObj.clear();
-  std::vector<Object*> old;
-  for (const auto& child : Entries().children()) old.push_back(child.get());
-  for (Object* child : old) Engine::Destroy(child);
+  ClearEntries(*content);
   if (ForgetSkillAskPanel) ForgetSkillAskPanel->DontDisplay();
 }
 

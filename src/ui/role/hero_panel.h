@@ -94,7 +94,6 @@ class Main_HeroPanel : public Main_PanelBase {
   Main_HeroObj& AddEntry(const std::shared_ptr<HeroInfo>& hero);
   /// Selects an entry as a tap would and shows its race, fate and attributes.
   void Select(Main_HeroObj& entry);
-  Object& Entries() const;
   bool EquipmentShown() const;
   void ShowEquipment(const std::shared_ptr<HeroInfo>& hero);
   void HideEquipment();

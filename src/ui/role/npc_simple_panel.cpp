@@ -24,7 +24,7 @@ void NpcSimplePanel::Describe(TypeBuilder<NpcSimplePanel>& t) {
   t.Ref("Prestige", &NpcSimplePanel::Prestige).Ref("Power", &NpcSimplePanel::Power);
   t.Ref("Character", &NpcSimplePanel::Character).Ref("Love", &NpcSimplePanel::Love).Ref("Age", &NpcSimplePanel::Age);
   t.Ref("Sex", &NpcSimplePanel::Sex).Ref("Race", &NpcSimplePanel::Race).Ref("Charm", &NpcSimplePanel::Charm);
-  t.OptionalRef("Face", &NpcSimplePanel::Face).Ref("State", &NpcSimplePanel::State);
+  t.Ref("State", &NpcSimplePanel::State);
   t.Ref("Panel", &NpcSimplePanel::Panel).Ref("FaceSet", &NpcSimplePanel::FaceSet);
   t.OptionalRef("Main_HeroPanel", &NpcSimplePanel::Main_HeroPanel);
   t.OptionalRef("LeaveTeamBtn", &NpcSimplePanel::LeaveTeamBtn);

@@ -18,7 +18,7 @@ class NpcSimplePanel : public Component {
  public:
   static inline Handle<NpcSimplePanel> Instance;
 
-  Handle<Text> Name, Level, Fate, Prestige, Power, Character, Love, Age, Sex, Race, Charm, Face, State;
+  Handle<Text> Name, Level, Fate, Prestige, Power, Character, Love, Age, Sex, Race, Charm, State;
   Handle<Object> Panel;
   Handle<xh::FaceSet> FaceSet;
   std::shared_ptr<xh::NpcInfo> NpcInfo;

@@ -12,8 +12,7 @@
 #include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/split.h"
-#include "platform/scene/engine.h"
-#include "platform/widgets/scroll_view.h"
+#include "ui/role/entries.h"
 #include "ui/role/hero_panel.h"
 
 namespace xh {
@@ -113,15 +112,8 @@ void SkillShowPanel::DontDisPlay() {
   object().SetShown(false);
 }
 
-Object& SkillShowPanel::Entries() const {
-  if (auto* view = content->GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return *content;
-}
-
 void SkillShowPanel::Clear() {
-  std::vector<Object*> old;
-  for (const auto& child : Entries().children()) old.push_back(child.get());
-  for (Object* child : old) Engine::Destroy(child);
+  ClearEntries(*content);
   CurrSkill = Handle<SkillShowObj>();
   for (Handle<Text>* t : {&SkillName, &SkillLevel, &Description, &SkillKind, &Need, &Effect, &AreaType, &SkillTarget})
     (*t)->SetText("");
@@ -134,7 +126,7 @@ void SkillShowPanel::ShowAbout(bool shown) {
 }
 
 SkillShowObj& SkillShowPanel::NewEntry() {
-  Object* copy = SkillShowBtn.Instantiate(Entries());
+  Object* copy = SkillShowBtn.Instantiate(EntriesOf(*content));
   auto* entry = copy->GetComponent<SkillShowObj>();
   if (!entry) throw std::runtime_error("技能条目模板上没有 SkillShowObj");
   entry->OnClick.Set(this, [this](SkillShowObj* obj) { ClickSkillBtn(obj); });

@@ -67,7 +67,6 @@ class SkillShowPanel : public Component {
  private:
   SkillShowObj& NewEntry();
   void ShowAbout(bool shown);
-  Object& Entries() const;
 };
 
 /// Asks whether to forget the entry chosen on the skill tab; only the hero's own skills can be forgotten.
