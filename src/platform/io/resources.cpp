@@ -14,14 +14,13 @@ std::filesystem::path& RootPath() {
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
-const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 std::vector<Resources::Asset> Resources::LoadAll(const std::string& folder) {
   const std::filesystem::path relative(folder);
   if (folder.empty() || relative.is_absolute() ||
       std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
     throw IoError("resource folder \"" + folder + "\" would leave the resources");
-  return LoadFolder(Root() / relative);
+  return LoadFolder(RootPath() / relative);
 }
 
 std::vector<Resources::Asset> Resources::LoadFolder(const std::filesystem::path& dir) {

@@ -17,7 +17,6 @@ class Resources {
   };
   /// The folder that holds the resource folders.
   static void SetRoot(std::filesystem::path root);
-  static const std::filesystem::path& Root();
   /// Every file of the folder (not of its subfolders), by name; a missing folder holds nothing. A folder name
   /// that would leave the root, or a file that cannot be read, is an error naming it.
   static std::vector<Asset> LoadAll(const std::string& folder);

@@ -36,13 +36,6 @@ void Fader::SetAlpha(float a) {
   Object::Changed();
 }
 
-float Fader::AlphaOf(const Object& o) {
-  float a = 1;
-  for (const Object* x = &o; x; x = x->parent())
-    if (auto* f = x->GetComponent<Fader>()) a *= f->alpha;
-  return a;
-}
-
 void Animator::Play(std::string_view name) {
   current_ = nullptr;
   for (auto& c : clips)
@@ -53,11 +46,6 @@ void Animator::Play(std::string_view name) {
 }
 
 void Animator::Stop() { current_ = nullptr; }
-
-float Animator::NormalizedTime() const {
-  if (!current_ || current_->length <= 0) return 1;
-  return elapsed_ / current_->length;
-}
 
 void Animator::Update() {
   if (!current_) return;

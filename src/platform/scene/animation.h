@@ -43,12 +43,12 @@ struct AnimationClip {
   std::vector<Track> tracks;
 };
 
-/// Graphics read an object's opacity from here: the product of the Fader opacities of it and its parents.
+/// The opacity of an object and everything under it: an object draws at the product of the Fader opacities of
+/// it and its parents.
 class Fader : public Component {
  public:
   float alpha = 1;
   void SetAlpha(float a);
-  static float AlphaOf(const Object& o);
 };
 
 /// Plays named clips on its object; one clip at a time.
@@ -60,7 +60,6 @@ class Animator : public Component {
   void Stop();
   bool IsPlaying() const { return current_ != nullptr; }
   bool IsPlaying(std::string_view name) const { return current_ && current_->name == name; }
-  float NormalizedTime() const;
   void Update() override;
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/io/log.h"
+#include "platform/scene/animation.h"
 #include "platform/scene/time.h"
 #include "platform/scene/type_info.h"
 
@@ -73,7 +74,13 @@ void ArrangeTree(Object& o) {
   for (size_t i = 0; i < o.ChildCount(); ++i) ArrangeTree(*o.Child(i));
 }
 
-float FaderAlpha(const Object& o);
+/// The opacity of an object's own Fader; its parents' are multiplied in on the way down.
+float FaderAlpha(const Object& o) {
+  float a = 1;
+  for (auto& c : o.components())
+    if (auto* f = dynamic_cast<const Fader*>(c.get())) a *= f->alpha;
+  return a;
+}
 
 void DrawTree(Object& o, Canvas& canvas, float alpha) {
   if (!o.shown()) return;
@@ -92,19 +99,6 @@ void DrawTree(Object& o, Canvas& canvas, float alpha) {
   if (clips) canvas.PopClip();
 }
 
-}  // namespace
-}  // namespace xh
-
-#include "platform/scene/animation.h"
-
-namespace xh {
-namespace {
-float FaderAlpha(const Object& o) {
-  float a = 1;
-  for (auto& c : o.components())
-    if (auto* f = dynamic_cast<const Fader*>(c.get())) a *= f->alpha;
-  return a;
-}
 }  // namespace
 
 // ---- Screens -------------------------------------------------------------------------------------------------
@@ -430,8 +424,6 @@ bool Engine::Due(const Wait& w) const {
       return Time::frameCount() > w.frame;
     case Wait::Kind::Scaled:
       return Time::time() >= w.until - 1e-9;
-    case Wait::Kind::Real:
-      return Time::realtimeSinceStartup() >= w.until - 1e-9;
     case Wait::Kind::Until:
       return Time::frameCount() > w.frame && w.condition && w.condition();
     case Wait::Kind::Child:
@@ -608,7 +600,6 @@ double Engine::NextWake() const {
     if (!owner) continue;
     for (auto& r : owner->routines_) {
       const Wait& w = Leaf(r.handle()).promise().wait;
-      if (w.kind == Wait::Kind::Real) consider(w.until - Time::realtimeSinceStartup());
       if (w.kind == Wait::Kind::Scaled && scale > 0) consider((w.until - Time::time()) / scale);
     }
   }
@@ -689,8 +680,7 @@ void EventSystem::PointerDown(Vec2 p) {
   press_ = Handle<Object>(HandlerOf<PointerDownHandler>(hit));
   click_ = Handle<Object>(HandlerOf<PointerClickHandler>(hit));
   drag_ = Handle<Object>(HandlerOf<DragHandler>(hit));
-  Handle<Object> up(HandlerOf<PointerUpHandler>(hit));
-  up_ = up;
+  up_ = Handle<Object>(HandlerOf<PointerUpHandler>(hit));
   // A press on nothing that takes it clears the selection.
   selected_ = Handle<Object>(click_ ? click_.get() : press_.get());
   SetFocus(HandlerOf<TextInputHandler>(hit));

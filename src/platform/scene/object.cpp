@@ -55,14 +55,6 @@ void Object::SetParent(Object* parent) {
   PropagateShown(was, ShownInHierarchy());
 }
 
-int Object::SiblingIndex() const {
-  if (!parent_) return 0;
-  auto& list = parent_->children_;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return int(i);
-  return 0;
-}
-
 void Object::SetAsLastSibling() {
   if (!parent_) return;
   auto& list = parent_->children_;

@@ -63,7 +63,6 @@ class Object {
   Object* AddChild(std::string name) { return AddChild(std::make_unique<Object>(std::move(name))); }
   /// Moves this object under another parent (or to the end of its own parent's children), keeping its placement.
   void SetParent(Object* parent);
-  int SiblingIndex() const;
   void SetAsLastSibling();
   /// A direct child by name, or a path of names separated by '/'.
   Object* Find(std::string_view path) const;

@@ -18,9 +18,9 @@ namespace xh {
 
 /// What a suspended routine waits for.
 struct Wait {
-  enum class Kind { None, Frame, Scaled, Real, Until, Child };
+  enum class Kind { None, Frame, Scaled, Until, Child };
   Kind kind = Kind::None;
-  double until = 0;                 // Scaled and Real: the moment on that clock
+  double until = 0;                 // Scaled: the moment on the game clock
   std::function<bool()> condition;  // Until
   void* child = nullptr;            // Child: the address of the awaited routine's frame
   uint64_t frame = 0;               // the frame in which the wait began
@@ -96,15 +96,12 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 double ScaledNow();
-double RealNow();
 }  // namespace detail
 
 /// Resumes on the next frame.
 inline detail::WaitAwaiter NextFrame() { return {{Wait::Kind::Frame, 0, {}, nullptr}}; }
 /// Resumes once this many seconds of scaled game time have passed (never while the time scale is 0).
 inline detail::WaitAwaiter Seconds(double s) { return {{Wait::Kind::Scaled, detail::ScaledNow() + s, {}, nullptr}}; }
-/// Resumes once this many real seconds have passed.
-inline detail::WaitAwaiter RealSeconds(double s) { return {{Wait::Kind::Real, detail::RealNow() + s, {}, nullptr}}; }
 /// Resumes on the first frame on which the condition holds.
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
   return {{Wait::Kind::Until, 0, std::move(condition), nullptr}};

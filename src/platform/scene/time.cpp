@@ -49,7 +49,6 @@ void Time::Reset() {
 
 namespace detail {
 double ScaledNow() { return Time::time(); }
-double RealNow() { return Time::realtimeSinceStartup(); }
 uint64_t FrameNow() { return Time::frameCount(); }
 }  // namespace detail
 

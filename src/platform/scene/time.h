@@ -14,7 +14,6 @@ class Time {
   static constexpr double kMaxFrame = 1.0 / 3.0;
 
   static float deltaTime() { return float(delta_); }
-  static float unscaledDeltaTime() { return float(unscaled_delta_); }
   static float fixedDeltaTime() { return float(kFixedStep); }
   static double time() { return scaled_; }
   static double realtimeSinceStartup() { return real_; }
