@@ -5,7 +5,7 @@
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "items/knapsack.h"
-#include "items/trade/player.h"
+#include "items/player.h"
 #include "platform/io/json.h"
 #include "platform/io/random.h"
 #include "platform/io/save_store.h"
