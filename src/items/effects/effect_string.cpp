@@ -1,9 +1,10 @@
 #include "items/effects/effect_string.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "items/effects/entries.h"
 
 namespace xh {
 namespace {
@@ -40,13 +41,6 @@ const KeyInfo* Find(std::string_view name) {
   return nullptr;
 }
 
-template <class T>
-bool ReadNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 [[noreturn]] void Damaged(std::string_view entry, const char* why) {
   throw std::invalid_argument("效果词条“" + std::string(entry) + "”" + why);
 }
@@ -73,9 +67,7 @@ std::string EffectEntry::ToString() const { return has_value ? name + ":" + valu
 EffectString EffectString::Parse(std::string_view text) {
   EffectString out;
   if (text.empty()) return out;
-  for (;;) {
-    const size_t hash = text.find('#');
-    const std::string_view entry = text.substr(0, hash);
+  items::ForEachEntry(text, [&](std::string_view entry) {
     EffectEntry e;
     const size_t colon = entry.find(':');
     e.name = std::string(entry.substr(0, colon));
@@ -84,26 +76,18 @@ EffectString EffectString::Parse(std::string_view text) {
     if (e.has_value) e.value = std::string(entry.substr(colon + 1));
     if (const KeyInfo* info = Find(e.name)) {
       e.key = info->key;
-      if (info->kind == ValueKind::Whole && !ReadNumber(std::string_view(e.value), e.whole))
+      if (info->kind == ValueKind::Whole && !items::ReadNumber(std::string_view(e.value), e.whole))
         Damaged(entry, "的数值不是整数");
       if (info->kind == ValueKind::Fraction &&
-          (!ReadNumber(std::string_view(e.value), e.fraction) || !std::isfinite(e.fraction)))
+          (!items::ReadNumber(std::string_view(e.value), e.fraction) || !std::isfinite(e.fraction)))
         Damaged(entry, "的数值不是小数");
       if (e.key == EffectKey::life && e.whole < 0) Damaged(entry, "的年数是负数");
     }
     out.entries.push_back(std::move(e));
-    if (hash == std::string_view::npos) return out;
-    text.remove_prefix(hash + 1);
-  }
-}
-
-std::string EffectString::ToString() const {
-  std::string out;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i) out += '#';
-    out += entries[i].ToString();
-  }
+  });
   return out;
 }
+
+std::string EffectString::ToString() const { return items::JoinEntries(entries); }
 
 }  // namespace xh

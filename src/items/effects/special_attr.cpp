@@ -1,9 +1,9 @@
 #include "items/effects/special_attr.h"
 
-#include <charconv>
 #include <climits>
 #include <stdexcept>
 
+#include "items/effects/entries.h"
 #include "items/knapsack.h"
 #include "platform/io/random.h"
 
@@ -12,12 +12,6 @@ namespace {
 
 [[noreturn]] void Damaged(const SpecialAttrEntry& entry, const char* why) {
   throw std::invalid_argument("特殊属性词条“" + entry.ToString() + "”" + why);
-}
-
-bool ReadWhole(std::string_view s, int& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
 }
 
 struct Bounds {
@@ -30,11 +24,11 @@ Bounds BoundsOf(const SpecialAttrEntry& e) {
   const size_t dash = e.value.find('-');
   const std::string_view v = e.value;
   if (dash == std::string::npos) {
-    if (!ReadWhole(v, b.min) || b.min < 0) Damaged(e, "的数值不是非负整数");
+    if (!items::ReadNumber(v, b.min) || b.min < 0) Damaged(e, "的数值不是非负整数");
     b.max = b.min;
     return b;
   }
-  if (!ReadWhole(v.substr(0, dash), b.min) || !ReadWhole(v.substr(dash + 1), b.max) || b.min < 0)
+  if (!items::ReadNumber(v.substr(0, dash), b.min) || !items::ReadNumber(v.substr(dash + 1), b.max) || b.min < 0)
     Damaged(e, "的范围不是两个非负整数");
   if (b.min > b.max) Damaged(e, "的范围下限大于上限");
   if (b.max == INT_MAX) Damaged(e, "的范围上限过大");
@@ -53,37 +47,26 @@ std::string SpecialAttrEntry::ToString() const { return IsSkill() ? key + ":" + 
 
 SpecialAttr SpecialAttr::Parse(std::string_view text) {
   SpecialAttr out;
-  for (;;) {
-    const size_t hash = text.find('#');
-    const std::string_view entry = text.substr(0, hash);
-    if (!entry.empty()) {
-      SpecialAttrEntry e;
-      const size_t first = entry.find(':');
-      e.key = std::string(entry.substr(0, first));
-      if (e.IsSkill()) {
-        if (first != std::string_view::npos) e.value = std::string(entry.substr(first + 1));
-      } else {
-        const size_t second = first == std::string_view::npos ? first : entry.find(':', first + 1);
-        if (second == std::string_view::npos)
-          throw std::invalid_argument("特殊属性词条“" + std::string(entry) + "”缺少运算或数值");
-        e.op = std::string(entry.substr(first + 1, second - first - 1));
-        e.value = std::string(entry.substr(second + 1));
-      }
-      out.entries.push_back(std::move(e));
+  items::ForEachEntry(text, [&](std::string_view entry) {
+    if (entry.empty()) return;
+    SpecialAttrEntry e;
+    const size_t first = entry.find(':');
+    e.key = std::string(entry.substr(0, first));
+    if (e.IsSkill()) {
+      if (first != std::string_view::npos) e.value = std::string(entry.substr(first + 1));
+    } else {
+      const size_t second = first == std::string_view::npos ? first : entry.find(':', first + 1);
+      if (second == std::string_view::npos)
+        throw std::invalid_argument("特殊属性词条“" + std::string(entry) + "”缺少运算或数值");
+      e.op = std::string(entry.substr(first + 1, second - first - 1));
+      e.value = std::string(entry.substr(second + 1));
     }
-    if (hash == std::string_view::npos) return out;
-    text.remove_prefix(hash + 1);
-  }
-}
-
-std::string SpecialAttr::ToString() const {
-  std::string out;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i) out += '#';
-    out += entries[i].ToString();
-  }
+    out.entries.push_back(std::move(e));
+  });
   return out;
 }
+
+std::string SpecialAttr::ToString() const { return items::JoinEntries(entries); }
 
 SpecialAttr SpecialAttr::Rolled() const {
   std::vector<Bounds> bounds(entries.size());
@@ -103,7 +86,7 @@ std::vector<int> SpecialAttr::SkillIds() const {
   for (const auto& e : entries) {
     if (!e.IsSkill()) continue;
     int id = 0;
-    if (!ReadWhole(e.value, id)) Damaged(e, "的技能id不是整数");
+    if (!items::ReadNumber(e.value, id)) Damaged(e, "的技能id不是整数");
     ids.push_back(id);
   }
   return ids;

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
-#include "core/registries/people.h"
 #include "core/rules/balance.h"
 #include "items/knapsack.h"
+#include "items/player.h"
 #include "items/workshop/workshop.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/scroll_view.h"
@@ -15,11 +14,6 @@
 namespace xh {
 
 namespace {
-
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heros = GlobalData::Data.Heros;
-  return heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heros.front());
-}
 
 bool Giftable(const Item& item) {
   if (!GlobalData::IsShow_GiveItemPanel) return true;

@@ -202,11 +202,11 @@ void Main_ItemShowPanel::Display(const std::shared_ptr<xh::Item>& item, const st
   SellPrice->SetText(std::to_string(item->SellPrice));
   Introduction->SetText(item->Introduction);
   if (auto label = FindLabel(item->Quality)) Quality->SetText(std::string(*label));
-  if (auto* e = ItemAs<Equipment>(item.get()); e && item->ItemType == ItemType::Equipment) {
+  if (auto* e = ItemAs<Equipment>(item.get())) {
     SetEquipment(*e, heroInfo);
-  } else if (auto* w = ItemAs<Weapon>(item.get()); w && item->ItemType == ItemType::Weapon) {
+  } else if (auto* w = ItemAs<Weapon>(item.get())) {
     SetWeapon(*w, heroInfo);
-  } else if (auto* c = ItemAs<Consumable>(item.get()); c && item->ItemType == ItemType::Consumable) {
+  } else if (auto* c = ItemAs<Consumable>(item.get())) {
     SetConsumable(*c);
   } else if (item->ItemType == ItemType::Material) {
     SetCounted(*item, "材料");
@@ -223,7 +223,7 @@ void Main_ItemShowPanel::DontDisplay() {
   Panel->SetShown(false);
 }
 
-void Main_ItemShowPanel::SetCounted(const xh::Item& item, const char* kind) {
+void Main_ItemShowPanel::SetCounted(const xh::Item& item, const std::string& kind) {
   Kind->SetText(kind);
   Show(Num, true);
   Show(NumT, true);
@@ -256,8 +256,7 @@ void Main_ItemShowPanel::SetWeapon(const Weapon& weapon, const std::shared_ptr<H
 }
 
 void Main_ItemShowPanel::SetConsumable(const Consumable& consumable) {
-  Kind->SetText("消耗品" + std::string(FindLabel(consumable.ConsumableType).value_or("")));
-  SetCounted(consumable, Kind->text().c_str());
+  SetCounted(consumable, "消耗品" + std::string(FindLabel(consumable.ConsumableType).value_or("")));
   SetProperty(ItemEffectCover::ConsumableEffect(consumable.Effect));
   Show(SpecialPropertyPanel, true);
   SetOtherItemBtn();
@@ -304,8 +303,7 @@ void Main_ItemShowPanel::SetOtherItemBtn() {
   Show(EquipmentBtn, false);
   Show(DontEquipBtn, false);
   bool use = false, sell = true;
-  if (const auto* c = ItemAs<Consumable>(Item.get()); c && Item->ItemType == ItemType::Consumable)
-    use = c->ConsumableType != ConsumableType::fight;
+  if (const auto* c = ItemAs<Consumable>(Item.get())) use = c->ConsumableType != ConsumableType::fight;
   if (Item->ItemType == ItemType::None) sell = Item->SellPrice != 0;
   Show(UseBtn, use);
   Show(SellBtn, sell);
@@ -333,14 +331,14 @@ void Main_ItemShowPanel::SetModeButtons(bool piece, std::initializer_list<Handle
 void Main_ItemShowPanel::OnClick_Equipment() {
   if (!Item) return;
   const auto hero = GlobalData::ClickedHeroInfo;
-  if (auto w = ItemAs<Weapon>(Item); w && Item->ItemType == ItemType::Weapon) {
+  if (auto w = ItemAs<Weapon>(Item)) {
     if (OnWeapon.Empty()) {
       log::Debug("null");
     } else {
       OnWeapon(hero, w);
       SetWeapon(*w, hero);
     }
-  } else if (auto e = ItemAs<Equipment>(Item); e && Item->ItemType == ItemType::Equipment) {
+  } else if (auto e = ItemAs<Equipment>(Item)) {
     if (OnEquipment.Empty()) {
       log::Debug("null");
     } else {

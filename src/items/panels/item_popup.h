@@ -169,7 +169,8 @@ class Main_ItemShowPanel : public Component {
   void SetEquipment(const Equipment& equipment, const std::shared_ptr<HeroInfo>& heroInfo);
   void SetWeapon(const Weapon& weapon, const std::shared_ptr<HeroInfo>& heroInfo);
   void SetConsumable(const Consumable& consumable);
-  void SetCounted(const xh::Item& item, const char* kind);
+  /// The kind text and the count, for the kinds that stack.
+  void SetCounted(const xh::Item& item, const std::string& kind);
   /// The buttons of a worn piece, for the wearer found in the team or the hero shown.
   void SetEquipmentBtn(const std::shared_ptr<HeroInfo>& wearer, const std::shared_ptr<HeroInfo>& heroInfo,
                        bool heroWears);

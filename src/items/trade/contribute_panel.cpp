@@ -7,7 +7,7 @@
 #include "core/feedback/toast.h"
 #include "core/global_data.h"
 #include "core/rules/balance.h"
-#include "items/trade/player.h"
+#include "items/player.h"
 
 namespace xh {
 

@@ -3,12 +3,10 @@
 #include <stdexcept>
 
 #include "core/global_data.h"
-#include "core/registries/heroes.h"
+#include "core/startup/save_slot.h"
 #include "items/knapsack.h"
-#include "items/trade/player.h"
-#include "platform/io/json.h"
+#include "items/player.h"
 #include "platform/io/random.h"
-#include "platform/io/save_store.h"
 
 namespace xh {
 
@@ -34,9 +32,7 @@ std::string LotteryMg::Grant(const LotteryItemInfo& prize) {
 
 void LotteryMg::s() {
   Grant(Get());
-  const std::string n = GlobalData::SaveIndex;
-  GlobalData::Saves().SetMany(
-      {{"MyHeros" + n, json::Write(*HeroInfoListMg::GetSaveData())}, {"MyData" + n, json::Write(GlobalData::Data)}});
+  SavedSlot::Write(GlobalData::Saves(), GlobalData::SaveIndex);
 }
 
 void LotteryRoll::Display() {

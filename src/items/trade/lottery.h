@@ -40,7 +40,9 @@ class LotteryMg {
   static LotteryItemInfo Get();
   /// Grants a prize to the player character and returns its name.
   static std::string Grant(const LotteryItemInfo& prize);
-  /// Draws and grants, then writes the team's heroes and the save record of the chosen slot in one go.
+  /// Draws and grants, then saves the game into the chosen slot as the settings tab does: all of its records in
+  /// one transaction, so that the slot never holds the prize and the stars beside the people and gold of an
+  /// earlier save.
   static void s();
 };
 

@@ -9,7 +9,7 @@
 #include "core/global_data.h"
 #include "items/item_labels.h"
 #include "items/knapsack.h"
-#include "items/trade/player.h"
+#include "items/player.h"
 #include "items/trade/store.h"
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"

@@ -7,15 +7,11 @@
 #include "items/knapsack.h"
 #include "items/panels/bag_panel.h"
 #include "items/panels/item_popup.h"
+#include "items/player.h"
 
 namespace xh {
 
 namespace {
-
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heros = GlobalData::Data.Heros;
-  return heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heros.front());
-}
 
 void Refuse(const char* text) { Toast(text, "red", TextHudType::fly); }
 

@@ -5,6 +5,7 @@
 
 #include "core/global_data.h"
 #include "core/registries/tables.h"
+#include "core/startup/save_slot.h"
 #include "items/knapsack.h"
 #include "items/trade/contribute_panel.h"
 #include "items/trade/lottery.h"
@@ -299,14 +300,29 @@ TEST_F(TradeTest, TheWellInTheCityTakesACoinForADraw) {
   Tap("LotteryOk");
 }
 
-TEST_F(TradeTest, TheQuietDrawSavesHeroesAndRecordTogether) {
-  Random::Script({61});
+// The quiet draw saves the whole game: a slot saved earlier keeps none of its old records beside the new ones, so
+// the gold spent since then is not back on loading while the prize stays in the bag.
+TEST_F(TradeTest, TheQuietDrawSavesEveryRecordOfTheSlotTogether) {
+  const std::string n = GlobalData::SaveIndex;
+  SavedSlot::Write(GlobalData::Saves(), n);
+  Gold() -= 100;
+  GlobalData::Data.DataTime = "7:3";
   const int64_t stars = GlobalData::Data.Star;
+  Random::Script({61});
   LotteryMg::s();
-  const auto saved = GlobalData::Saves().Get("MyData" + GlobalData::SaveIndex);
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(json::Read<Data>(*saved, "MyData").Star, stars + 10);
-  EXPECT_TRUE(GlobalData::Saves().Exists("MyHeros" + GlobalData::SaveIndex));
+
+  const auto read = [&](const std::string& key) {
+    const auto text = GlobalData::Saves().Get(key + n);
+    if (!text) throw std::runtime_error(key + n + " 没有存下");
+    return *text;
+  };
+  EXPECT_EQ(json::Read<Data>(read("MyData"), "MyData").Star, stars + 10);
+  EXPECT_EQ(json::Read<std::string>(read("PlayerData"), "PlayerData"), "7:3");
+  const auto people = json::Read<NpcInfoList>(read("MyNpcs"), "MyNpcs");
+  const auto player = std::ranges::find_if(people.NpcInfos, [&](const auto& p) { return p->Id == PlayerNpc()->Id; });
+  ASSERT_NE(player, people.NpcInfos.end());
+  EXPECT_EQ((*player)->Gold, Gold());
+  EXPECT_NO_THROW(json::Read<HeroInfoList>(read("MyHeros"), "MyHeros"));
 }
 
 }  // namespace

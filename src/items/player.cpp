@@ -1,4 +1,4 @@
-#include "items/trade/player.h"
+#include "items/player.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,6 +7,11 @@
 #include "core/registries/heroes.h"
 
 namespace xh {
+
+std::shared_ptr<HeroInfo> PlayerHero() {
+  const auto& heros = GlobalData::Data.Heros;
+  return heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heros.front());
+}
 
 std::shared_ptr<NpcInfo> TradePlayer() {
   auto npc = GlobalData::GetMasterNpc();
