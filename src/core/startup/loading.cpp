@@ -116,29 +116,26 @@ Routine Loading::Load_IE() {
 
 Routine Loading::VerificationVersion_IE() {
   Message->SetText("版本校验-1");
-  bool rewrite = false;
-  std::string shipped;
-  if (const auto working = ReadWorkingConfig()) {
-    const std::string old_version = ConfigTable::VersionOf(*working);
-    log::Debug("当前版本: " + old_version);
-    WebRequest request(GlobalData::VerificationPath);
-    while (!request.isDone()) co_await NextFrame();
-    shipped = FetchShippedConfig(request);
+  const auto working = ReadWorkingConfig();
+  const std::string old_version = working ? ConfigTable::VersionOf(*working) : std::string();
+  if (working) log::Debug("当前版本: " + old_version);
+  WebRequest request(GlobalData::VerificationPath);
+  while (!request.isDone()) co_await NextFrame();
+  const std::string shipped = FetchShippedConfig(request);
+  bool rewrite = true;
+  if (working) {
     Message->SetText("读取完成 " + shipped);
     const std::string new_version = ConfigTable::VersionOf(shipped);
     MessageBody->SetText("最新版本: " + new_version);
     log::Debug("最新版本: " + new_version);
-    if (old_version != new_version || old_version.empty()) {
+    // A working copy without a version is as good as none.
+    rewrite = old_version != new_version || old_version.empty();
+    if (rewrite) {
       MessageBody->SetText("版本不符");
-      rewrite = true;
       log::Debug("更新配置文件");
     }
   } else {
-    WebRequest request(GlobalData::VerificationPath);
-    while (!request.isDone()) co_await NextFrame();
-    shipped = FetchShippedConfig(request);
     log::Debug(shipped);
-    rewrite = true;
     log::Debug("备份配置文件");
   }
   Message->SetText("版本校验-2   ");
@@ -155,9 +152,9 @@ Routine Loading::VerificationVersion_IE() {
       log::Infof("清理了 {} 个中断写入留下的临时文件", left);
     Message->SetText("写入完成");
   }
-  const auto working = ReadWorkingConfig();
-  if (!working) throw DataFault(ConfigTable::kFile, "没有写成");
-  Config = ConfigTable::Parse(*working);
+  const auto copied = rewrite ? ReadWorkingConfig() : working;
+  if (!copied) throw DataFault(ConfigTable::kFile, "没有写成");
+  Config = ConfigTable::Parse(*copied);
 }
 
 DataFile Loading::TableFile(const char* key) const {

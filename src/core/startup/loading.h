@@ -33,7 +33,6 @@ class Loading : public Component {
   Handle<Button> BackBtn;
   /// The configuration table, rebuilt from the working Config.txt at every start.
   ConfigTable Config;
-  std::string tempstr;
 
   void Awake() override;
 
