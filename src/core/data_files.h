@@ -38,7 +38,7 @@ class FileSet {
   /// names it.
   static std::optional<std::string> ReadFile(const std::filesystem::path& path, bool Decipher);
   /// Writes the text (enciphered when asked) in place of the file's content, making the folder and the file
-  /// when they are missing. The suffix names the kind of file in the log only.
+  /// when they are missing. The folder is the path's own, so the suffix (the kind of file) is not needed to find it.
   static void WriteFile(const std::filesystem::path& path, std::string_view text, std::string_view suffix,
                         bool Encrypt);
   /// Copies a shipped file to the target, as it is stored (or enciphered when asked).

@@ -24,6 +24,9 @@ class SaveStore;
 /// What the game is doing, read by each fighter.
 enum class State { none = 0, fight = 1, editor = 2 };
 
+/// The main screen's tabs, in the order the tab frame holds them.
+enum class PanelKind { Roel = 0, Knapsack = 1, Note = 2, Team = 3, Map = 4, Setting = 5 };
+
 class GlobalData {
  public:
   /// The chosen save slot, "1", "2" or "3": the suffix of every slot key.

@@ -40,7 +40,4 @@ struct SceneBattleList {
   }
 };
 
-/// The main screen's tabs.
-enum class PanelKind { Roel = 0, Knapsack = 1, Note = 2, Team = 3, Map = 4, Setting = 5 };
-
 }  // namespace xh

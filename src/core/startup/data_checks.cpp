@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/global_data.h"
+
 namespace xh {
 namespace {
 
@@ -182,143 +184,134 @@ void CheckData(const Data& data, const DataIndex& ids, const std::set<int>& peop
     if (!data.storyLineKeys[i]) out.Add(file, At("storyLineKeys", i), "是空的");
 }
 
-void CheckDataSet(const DataSet& set, FaultList& out) {
-  const DataIndex ids(set);
-  const auto id_of = [](auto member) { return [member](const auto& row) { return row.*member; }; };
+namespace {
 
-  if (set.Knapsack) {
-    // One catalogue: an id names one item whatever its kind.
-    std::set<int> seen;
-    const std::string file = FileOf(set, "KnapsackPath");
-    const auto check = [&](const auto& list, const char* name) {
-      for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) {
-          out.Add(file, At(name, i), "是空的");
-        } else if (!seen.insert(list[i]->Id).second) {
-          out.Add(file, Row(name, i, list[i]->Id), "物品 id 重复");
-        }
+/// The id field of a row, for Unique.
+template <class T, class R>
+auto IdOf(R T::*member) {
+  return [member](const T& row) { return row.*member; };
+}
+
+/// One catalogue: an id names one item whatever its kind; and every piece of equipment has a slot to go in.
+void CheckCatalogue(const ItemArray& k, const std::string& file, FaultList& out) {
+  std::set<int> seen;
+  const auto check = [&](const auto& list, const char* name) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]) {
+        out.Add(file, At(name, i), "是空的");
+      } else if (!seen.insert(list[i]->Id).second) {
+        out.Add(file, Row(name, i, list[i]->Id), "物品 id 重复");
       }
-    };
-    check(set.Knapsack->Items, "Items"), check(set.Knapsack->consumables, "consumables");
-    check(set.Knapsack->equipments, "equipments"), check(set.Knapsack->weapons, "weapons");
-    check(set.Knapsack->materials, "materials");
-    // The role tab has a slot for the head, chest, legs, feet and off hand only: a piece of another kind could be
-    // bought but never worn.
-    EachRow(set.Knapsack->equipments, [&](const Equipment& e, size_t i) {
-      using T = EquipmentType;
-      if (e.EquipmentType != T::Head && e.EquipmentType != T::Chest && e.EquipmentType != T::Leg &&
-          e.EquipmentType != T::Boots && e.EquipmentType != T::offHand)
-        out.Add(file, Row("equipments", i, e.Id),
-                "装备类型 " + std::to_string(static_cast<int>(e.EquipmentType)) + " 没有装备栏，穿不上");
-    });
-  }
-  // Item ids from 10000 on stand for books of skills, fates and races, not for rows of the catalogue.
-  const auto item_known = [&](int id) { return id >= 10000 || ids.Item(id); };
-  if (set.EquipmentRefine) {
-    const std::string file = FileOf(set, "EquipmentRefineInfoPath");
-    for (size_t i = 0; i < set.EquipmentRefine->EquipmentRefineInfos.size(); ++i) {
-      const auto& r = set.EquipmentRefine->EquipmentRefineInfos[i];
-      const std::string entry = At("EquipmentRefineInfos", i);
-      if (!r) {
-        out.Add(file, entry, "是空的");
-        continue;
-      }
-      if (!ids.Item(r->EquipmentId)) out.Add(file, entry, "物品 " + std::to_string(r->EquipmentId) + " 不存在");
-      Parallel(r->MatericalId.size(), r->MatericalNum.size(), "MatericalId 与 MatericalNum", file, entry, out);
-      for (int m : r->MatericalId)
-        if (!ids.Item(m)) out.Add(file, entry, "材料 " + std::to_string(m) + " 不存在");
     }
-  }
-  const std::set<int> people = set.NpcInfos ? PeopleIds(*set.NpcInfos) : std::set<int>{};
-  if (set.NpcInfos) CheckPeople(*set.NpcInfos, ids, FileOf(set, "NPCInfoPath"), out);
-  if (set.Heroes) CheckHeroes(*set.Heroes, ids, FileOf(set, "HeroInfoPath"), out);
-  if (set.Relatives) CheckRelatives(*set.Relatives, people, FileOf(set, "NpcRelativeNetPath"), out);
-  if (set.Npcs) {
-    const std::string file = FileOf(set, "NPCPath");
-    Unique(set.Npcs->npcs, "npcs", id_of(&InteractiveObject::ID), file, out);
-    // Roles are looked up by name, so a second entry of a name would never be shown.
-    std::set<std::string> names;
-    EachRow(set.Npcs->npcs, [&](const InteractiveObject& role, size_t i) {
-      if (!names.insert(role.Name).second) out.Add(file, Row("npcs", i, role.ID), "角色名“" + role.Name + "”重复");
-    });
-  }
-  if (set.Battles) {
-    const std::string file = FileOf(set, "BattlePath");
-    Unique(set.Battles->Battles, "Battles", id_of(&BattleInfo::BattleId), file, out);
-    EachRow(set.Battles->Battles, [&](const BattleInfo& b, size_t i) {
-      for (size_t u = 0; u < b.Heros.size(); ++u) {
-        const std::string entry = Row("Battles", i, b.BattleId) + "." + At("Heros", u);
-        if (!b.Heros[u]) {
-          out.Add(file, entry, "是空的");
-        } else if (!ids.Job(b.Heros[u]->JobId)) {
-          out.Add(file, entry, "怪物种类 " + std::to_string(b.Heros[u]->JobId) + " 不存在");
-        }
-      }
-    });
-  }
-  if (set.SceneBattles) {
-    const std::string file = FileOf(set, "SceneBattlePath");
-    Unique(set.SceneBattles->SceneBattles, "SceneBattles", id_of(&SceneBattle::SceneBattleId), file, out);
-    EachRow(set.SceneBattles->SceneBattles, [&](const SceneBattle& s, size_t i) {
-      const std::string entry = Row("SceneBattles", i, s.SceneBattleId);
-      if (!ids.Battle(s.BattleId)) out.Add(file, entry, "战斗 " + std::to_string(s.BattleId) + " 不存在");
-      Place(ids, s.SceneId, s.ScenePotId, file, entry, out);
-    });
-  }
-  if (set.Fates) Unique(set.Fates->Fates, "Fates", id_of(&xh::Fate::FateId), FileOf(set, "FatePath"), out);
-  if (set.Races) Unique(set.Races->Races, "Races", id_of(&xh::Race::RaceId), FileOf(set, "RacePath"), out);
-  if (set.Jobs) Unique(set.Jobs->Jobs, "Jobs", id_of(&xh::Job::JobId), FileOf(set, "JobPath"), out);
-  if (set.Talents)
-    Unique(set.Talents->TalentInfos, "TalentInfos", id_of(&TalentInfo::Id), FileOf(set, "TalentPath"), out);
-  if (set.Stores) {
-    const std::string file = FileOf(set, "StorePath");
-    Unique(set.Stores->Stores, "Stores", id_of(&StoreInfo::Id), file, out);
-    EachRow(set.Stores->Stores, [&](const StoreInfo& s, size_t i) {
-      const std::string entry = Row("Stores", i, s.Id);
-      const size_t n = s.Items.size();
-      Parallel(n, s.ItemsPrice.size(), "Items 与 ItemsPrice", file, entry, out);
-      Parallel(n, s.ItemsCurrNum.size(), "Items 与 ItemsCurrNum", file, entry, out);
-      Parallel(n, s.ItemsMaxNum.size(), "Items 与 ItemsMaxNum", file, entry, out);
-      std::set<int> sold;
-      for (int item : s.Items) {
-        if (!item_known(item)) out.Add(file, entry, "物品 " + std::to_string(item) + " 不存在");
-        if (!sold.insert(item).second) out.Add(file, entry, "物品 " + std::to_string(item) + " 重复上架");
-      }
-      if (s.CurrencyType == CurrencyType::contribute && !ids.Fate(s.Weight))
-        out.Add(file, entry, "命运 " + std::to_string(s.Weight) + " 不存在");
-    });
-  }
-  if (set.Data) {
-    CheckData(*set.Data, ids, people, FileOf(set, "DataPath"), out);
-    if (!ids.Point(kStartScene, kStartPoint))
-      out.Add(
-          FileOf(set, "DataPath"), "sceneId",
-          "新游戏的起点（场景 " + std::to_string(kStartScene) + " 地点 " + std::to_string(kStartPoint) + "）不存在");
-  }
+  };
+  check(k.Items, "Items"), check(k.consumables, "consumables"), check(k.equipments, "equipments");
+  check(k.weapons, "weapons"), check(k.materials, "materials");
+  // The role tab has a slot for the head, chest, legs, feet and off hand only: a piece of another kind could be
+  // bought but never worn.
+  EachRow(k.equipments, [&](const Equipment& e, size_t i) {
+    using T = EquipmentType;
+    if (e.EquipmentType != T::Head && e.EquipmentType != T::Chest && e.EquipmentType != T::Leg &&
+        e.EquipmentType != T::Boots && e.EquipmentType != T::offHand)
+      out.Add(file, Row("equipments", i, e.Id),
+              "装备类型 " + std::to_string(static_cast<int>(e.EquipmentType)) + " 没有装备栏，穿不上");
+  });
+}
 
-  if (set.World) {
-    const std::string file = FileOf(set, "MapPath");
-    Unique(set.World->Maps, "Maps", id_of(&MainMap::Id), file, out);
-    std::set<int> scenes;
-    EachRow(set.World->Maps, [&](const MainMap& region, size_t r) {
-      for (size_t s = 0; s < region.Scenes.size(); ++s) {
-        const std::string entry = At("Maps", r) + "." + At("Scenes", s);
-        if (!region.Scenes[s]) {
-          out.Add(file, entry, "是空的");
-        } else if (!scenes.insert(region.Scenes[s]->Id).second) {
-          out.Add(file, entry, "场景 id " + std::to_string(region.Scenes[s]->Id) + " 重复");
-        }
-      }
-    });
+void CheckRecipes(const EquipmentRefineInfoList& recipes, const DataIndex& ids, const std::string& file,
+                  FaultList& out) {
+  for (size_t i = 0; i < recipes.EquipmentRefineInfos.size(); ++i) {
+    const auto& r = recipes.EquipmentRefineInfos[i];
+    const std::string entry = At("EquipmentRefineInfos", i);
+    if (!r) {
+      out.Add(file, entry, "是空的");
+      continue;
+    }
+    if (!ids.Item(r->EquipmentId)) out.Add(file, entry, "物品 " + std::to_string(r->EquipmentId) + " 不存在");
+    Parallel(r->MatericalId.size(), r->MatericalNum.size(), "MatericalId 与 MatericalNum", file, entry, out);
+    for (int m : r->MatericalId)
+      if (!ids.Item(m)) out.Add(file, entry, "材料 " + std::to_string(m) + " 不存在");
   }
+}
+
+/// The scripted characters: roles are looked up by name, so a second entry of a name would never be shown.
+void CheckRoles(const NpcList& roles, const std::string& file, FaultList& out) {
+  Unique(roles.npcs, "npcs", IdOf(&InteractiveObject::ID), file, out);
+  std::set<std::string> names;
+  EachRow(roles.npcs, [&](const InteractiveObject& role, size_t i) {
+    if (!names.insert(role.Name).second) out.Add(file, Row("npcs", i, role.ID), "角色名“" + role.Name + "”重复");
+  });
+}
+
+void CheckBattles(const BattleList& battles, const DataIndex& ids, const std::string& file, FaultList& out) {
+  Unique(battles.Battles, "Battles", IdOf(&BattleInfo::BattleId), file, out);
+  EachRow(battles.Battles, [&](const BattleInfo& b, size_t i) {
+    for (size_t u = 0; u < b.Heros.size(); ++u) {
+      const std::string entry = Row("Battles", i, b.BattleId) + "." + At("Heros", u);
+      if (!b.Heros[u]) {
+        out.Add(file, entry, "是空的");
+      } else if (!ids.Job(b.Heros[u]->JobId)) {
+        out.Add(file, entry, "怪物种类 " + std::to_string(b.Heros[u]->JobId) + " 不存在");
+      }
+    }
+  });
+}
+
+void CheckSpots(const SceneBattleList& spots, const DataIndex& ids, const std::string& file, FaultList& out) {
+  Unique(spots.SceneBattles, "SceneBattles", IdOf(&SceneBattle::SceneBattleId), file, out);
+  EachRow(spots.SceneBattles, [&](const SceneBattle& s, size_t i) {
+    const std::string entry = Row("SceneBattles", i, s.SceneBattleId);
+    if (!ids.Battle(s.BattleId)) out.Add(file, entry, "战斗 " + std::to_string(s.BattleId) + " 不存在");
+    Place(ids, s.SceneId, s.ScenePotId, file, entry, out);
+  });
+}
+
+void CheckStores(const StoreList& stores, const DataIndex& ids, const std::string& file, FaultList& out) {
+  // Item ids from the first book offset on stand for books of skills, fates and races, not for rows of the
+  // catalogue.
+  const auto item_known = [&](int id) { return id >= GlobalData::SkillItemOffset || ids.Item(id); };
+  Unique(stores.Stores, "Stores", IdOf(&StoreInfo::Id), file, out);
+  EachRow(stores.Stores, [&](const StoreInfo& s, size_t i) {
+    const std::string entry = Row("Stores", i, s.Id);
+    const size_t n = s.Items.size();
+    Parallel(n, s.ItemsPrice.size(), "Items 与 ItemsPrice", file, entry, out);
+    Parallel(n, s.ItemsCurrNum.size(), "Items 与 ItemsCurrNum", file, entry, out);
+    Parallel(n, s.ItemsMaxNum.size(), "Items 与 ItemsMaxNum", file, entry, out);
+    std::set<int> sold;
+    for (int item : s.Items) {
+      if (!item_known(item)) out.Add(file, entry, "物品 " + std::to_string(item) + " 不存在");
+      if (!sold.insert(item).second) out.Add(file, entry, "物品 " + std::to_string(item) + " 重复上架");
+    }
+    if (s.CurrencyType == CurrencyType::contribute && !ids.Fate(s.Weight))
+      out.Add(file, entry, "命运 " + std::to_string(s.Weight) + " 不存在");
+  });
+}
+
+/// The world map: region ids and scene ids are each given once.
+void CheckWorld(const MainMaps& world, const std::string& file, FaultList& out) {
+  Unique(world.Maps, "Maps", IdOf(&MainMap::Id), file, out);
+  std::set<int> scenes;
+  EachRow(world.Maps, [&](const MainMap& region, size_t r) {
+    for (size_t s = 0; s < region.Scenes.size(); ++s) {
+      const std::string entry = At("Maps", r) + "." + At("Scenes", s);
+      if (!region.Scenes[s]) {
+        out.Add(file, entry, "是空的");
+      } else if (!scenes.insert(region.Scenes[s]->Id).second) {
+        out.Add(file, entry, "场景 id " + std::to_string(region.Scenes[s]->Id) + " 重复");
+      }
+    }
+  });
+}
+
+/// Each scene's map file: its id is its scene entry's, its points are its own and link only to its points.
+void CheckMaps(const std::vector<SceneMap>& maps, const DataIndex& ids, FaultList& out) {
   std::set<int> map_ids;
-  for (const SceneMap& m : set.Maps) {
+  for (const SceneMap& m : maps) {
     if (!m.map) continue;
     const Map& map = *m.map;
     if (map.Id != m.sceneId)
       out.Add(m.file, "Id", "地图 id " + std::to_string(map.Id) + " 与场景 " + std::to_string(m.sceneId) + " 不符");
     if (!map_ids.insert(map.Id).second) out.Add(m.file, "Id", "地图 id " + std::to_string(map.Id) + " 重复");
-    Unique(map.ScenePots, "ScenePots", id_of(&ScenePotInfo::Id), m.file, out);
+    Unique(map.ScenePots, "ScenePots", IdOf(&ScenePotInfo::Id), m.file, out);
     if (map.ScenePots.empty()) out.Add(m.file, "ScenePots", "地图没有地点");
     EachRow(map.ScenePots, [&](const ScenePotInfo& p, size_t i) {
       const std::string entry = Row("ScenePots", i, p.Id);
@@ -331,6 +324,36 @@ void CheckDataSet(const DataSet& set, FaultList& out) {
       }
     });
   }
+}
+
+}  // namespace
+
+void CheckDataSet(const DataSet& set, FaultList& out) {
+  const DataIndex ids(set);
+  if (set.Knapsack) CheckCatalogue(*set.Knapsack, FileOf(set, "KnapsackPath"), out);
+  if (set.EquipmentRefine) CheckRecipes(*set.EquipmentRefine, ids, FileOf(set, "EquipmentRefineInfoPath"), out);
+  const std::set<int> people = set.NpcInfos ? PeopleIds(*set.NpcInfos) : std::set<int>{};
+  if (set.NpcInfos) CheckPeople(*set.NpcInfos, ids, FileOf(set, "NPCInfoPath"), out);
+  if (set.Heroes) CheckHeroes(*set.Heroes, ids, FileOf(set, "HeroInfoPath"), out);
+  if (set.Relatives) CheckRelatives(*set.Relatives, people, FileOf(set, "NpcRelativeNetPath"), out);
+  if (set.Npcs) CheckRoles(*set.Npcs, FileOf(set, "NPCPath"), out);
+  if (set.Battles) CheckBattles(*set.Battles, ids, FileOf(set, "BattlePath"), out);
+  if (set.SceneBattles) CheckSpots(*set.SceneBattles, ids, FileOf(set, "SceneBattlePath"), out);
+  if (set.Fates) Unique(set.Fates->Fates, "Fates", IdOf(&xh::Fate::FateId), FileOf(set, "FatePath"), out);
+  if (set.Races) Unique(set.Races->Races, "Races", IdOf(&xh::Race::RaceId), FileOf(set, "RacePath"), out);
+  if (set.Jobs) Unique(set.Jobs->Jobs, "Jobs", IdOf(&xh::Job::JobId), FileOf(set, "JobPath"), out);
+  if (set.Talents)
+    Unique(set.Talents->TalentInfos, "TalentInfos", IdOf(&TalentInfo::Id), FileOf(set, "TalentPath"), out);
+  if (set.Stores) CheckStores(*set.Stores, ids, FileOf(set, "StorePath"), out);
+  if (set.Data) {
+    CheckData(*set.Data, ids, people, FileOf(set, "DataPath"), out);
+    if (!ids.Point(kStartScene, kStartPoint))
+      out.Add(
+          FileOf(set, "DataPath"), "sceneId",
+          "新游戏的起点（场景 " + std::to_string(kStartScene) + " 地点 " + std::to_string(kStartPoint) + "）不存在");
+  }
+  if (set.World) CheckWorld(*set.World, FileOf(set, "MapPath"), out);
+  CheckMaps(set.Maps, ids, out);
 }
 
 }  // namespace xh

@@ -20,13 +20,17 @@ constexpr const char* kOneGoThen[] = {"BattlePath", "SceneBattlePath", "FatePath
                                       "NPCPath",    "NPCInfoPath",     "NpcRelativeNetPath", "HeroInfoPath",
                                       "JobPath",    "StorePath",       "DataPath",           "TalentPath"};
 
-/// The shipped Config.txt; a fetch that fails is a fault of Config.txt.
-std::string FetchShippedConfig(const WebRequest& request) {
+/// What a shipped file that cannot be fetched is.
+constexpr const char* kShippedMissing = "随游戏发行的这个文件缺失或无法读取";
+
+/// The shipped Config.txt as `fetch` gives it; a fetch that fails is a fault of Config.txt.
+template <class Fetch>
+std::string ShippedConfig(Fetch&& fetch) {
   try {
-    return request.text();
+    return fetch();
   } catch (const IoError& e) {
     log::Warn(e.what());
-    throw DataFault(ConfigTable::kFile, "随游戏发行的这个文件缺失或无法读取");
+    throw DataFault(ConfigTable::kFile, kShippedMissing);
   }
 }
 
@@ -54,7 +58,7 @@ CopyPaths PathsOf(const DataFile& f) {
 [[noreturn]] void CopyFailed(const IoError& e, const DataFile& f, const std::filesystem::path& target) {
   if (!e.path().empty() && (e.path() == target || e.path() == target.parent_path())) throw;
   log::Warn(e.what());
-  throw DataFault(f.file, "随游戏发行的这个文件缺失或无法读取");
+  throw DataFault(f.file, kShippedMissing);
 }
 
 void CopyNow(const DataFile& f) {
@@ -114,50 +118,73 @@ Routine Loading::Load_IE() {
   running_ = false;
 }
 
-Routine Loading::VerificationVersion_IE() {
-  Message->SetText("版本校验-1");
-  bool rewrite = false;
-  std::string shipped;
-  if (const auto working = ReadWorkingConfig()) {
-    const std::string old_version = ConfigTable::VersionOf(*working);
-    log::Debug("当前版本: " + old_version);
-    WebRequest request(GlobalData::VerificationPath);
-    while (!request.isDone()) co_await NextFrame();
-    shipped = FetchShippedConfig(request);
-    Message->SetText("读取完成 " + shipped);
-    const std::string new_version = ConfigTable::VersionOf(shipped);
-    MessageBody->SetText("最新版本: " + new_version);
-    log::Debug("最新版本: " + new_version);
-    if (old_version != new_version || old_version.empty()) {
-      MessageBody->SetText("版本不符");
-      rewrite = true;
-      log::Debug("更新配置文件");
-    }
-  } else {
-    WebRequest request(GlobalData::VerificationPath);
-    while (!request.isDone()) co_await NextFrame();
-    shipped = FetchShippedConfig(request);
+bool Loading::NeedsCopy(const std::optional<std::string>& working, const std::string& shipped) {
+  if (!working) {
     log::Debug(shipped);
-    rewrite = true;
     log::Debug("备份配置文件");
+    return true;
   }
-  Message->SetText("版本校验-2   ");
-  if (rewrite) {
-    Config = ConfigTable::Parse(shipped);
-    Message->SetText(Message->text() + "开始重新写入游戏文件");
-    // Without a working Config.txt the folder counts as never copied: a copy cut short at any file is made
-    // again whole at the next start, whatever version that start ships.
-    RemoveFile(GlobalData::ConfigPath);
-    co_await ReWriteFile_IE();
-    FileSet::WriteFile(GlobalData::ConfigPath, shipped, ".txt", false);
-    // A copy cut short may have left a temporary file beside the one it was replacing.
-    if (const int left = RemoveLeftovers(GlobalData::UserFolder))
-      log::Infof("清理了 {} 个中断写入留下的临时文件", left);
-    Message->SetText("写入完成");
-  }
-  const auto working = ReadWorkingConfig();
+  const std::string old_version = ConfigTable::VersionOf(*working);
+  log::Debug("当前版本: " + old_version);
+  Message->SetText("读取完成 " + shipped);
+  const std::string new_version = ConfigTable::VersionOf(shipped);
+  MessageBody->SetText("最新版本: " + new_version);
+  log::Debug("最新版本: " + new_version);
+  // A working copy without a version is as good as none.
+  if (old_version == new_version && !old_version.empty()) return false;
+  MessageBody->SetText("版本不符");
+  log::Debug("更新配置文件");
+  return true;
+}
+
+void Loading::BeginCopy(const std::string& shipped) {
+  Config = ConfigTable::Parse(shipped);
+  Message->SetText(Message->text() + "开始重新写入游戏文件");
+  // Without a working Config.txt the folder counts as never copied: a copy cut short at any file is made again
+  // whole at the next start, whatever version that start ships.
+  RemoveFile(GlobalData::ConfigPath);
+}
+
+void Loading::EndCopy(const std::string& shipped) {
+  FileSet::WriteFile(GlobalData::ConfigPath, shipped, ".txt", false);
+  // A copy cut short may have left a temporary file beside the one it was replacing.
+  if (const int left = RemoveLeftovers(GlobalData::UserFolder)) log::Infof("清理了 {} 个中断写入留下的临时文件", left);
+  Message->SetText("写入完成");
+}
+
+void Loading::TakeConfig(const std::optional<std::string>& working) {
   if (!working) throw DataFault(ConfigTable::kFile, "没有写成");
   Config = ConfigTable::Parse(*working);
+}
+
+Routine Loading::VerificationVersion_IE() {
+  Message->SetText("版本校验-1");
+  const auto working = ReadWorkingConfig();
+  WebRequest request(GlobalData::VerificationPath);
+  while (!request.isDone()) co_await NextFrame();
+  const std::string shipped = ShippedConfig([&] { return request.text(); });
+  const bool copy = NeedsCopy(working, shipped);
+  Message->SetText("版本校验-2   ");
+  if (copy) {
+    BeginCopy(shipped);
+    co_await ReWriteFile_IE();
+    EndCopy(shipped);
+  }
+  TakeConfig(copy ? ReadWorkingConfig() : working);
+}
+
+void Loading::VerificationVersion() {
+  Message->SetText("版本校验-1");
+  const auto working = ReadWorkingConfig();
+  const std::string shipped = ShippedConfig([] { return FileSetball::GetTxt_www(GlobalData::VerificationPath); });
+  const bool copy = NeedsCopy(working, shipped);
+  Message->SetText("版本校验-2   ");
+  if (copy) {
+    BeginCopy(shipped);
+    ReWriteFile();
+    EndCopy(shipped);
+  }
+  TakeConfig(copy ? ReadWorkingConfig() : working);
 }
 
 DataFile Loading::TableFile(const char* key) const {

@@ -12,6 +12,7 @@
 // Config.txt, so that the next attempt copies the whole set afresh; a damaged slot is left as it is.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/startup/config_table.h"
@@ -33,7 +34,6 @@ class Loading : public Component {
   Handle<Button> BackBtn;
   /// The configuration table, rebuilt from the working Config.txt at every start.
   ConfigTable Config;
-  std::string tempstr;
 
   void Awake() override;
 
@@ -44,6 +44,8 @@ class Loading : public Component {
   /// shipped one, and builds `Config`. The working Config.txt is written only once every file is in place, so an
   /// interrupted copy is made again at the next start.
   Routine VerificationVersion_IE();
+  /// The same check in one go, reading both copies of Config.txt as files and copying with ReWriteFile.
+  void VerificationVersion();
   /// Copies the set named by `Config` from the shipped folder, file by file, as stored (enciphered).
   Routine ReWriteFile_IE();
   /// The same copy in one go, in the order of the one-go loaders; every file stays enciphered as shipped.
@@ -62,6 +64,11 @@ class Loading : public Component {
   static void Describe(TypeBuilder<Loading>& t);
 
  private:
+  // The steps that both forms of the version check share.
+  bool NeedsCopy(const std::optional<std::string>& working, const std::string& shipped);
+  void BeginCopy(const std::string& shipped);
+  void EndCopy(const std::string& shipped);
+  void TakeConfig(const std::optional<std::string>& working);
   Routine CopyFile_IE(DataFile file);
   DataFile TableFile(const char* key) const;
   void ShowFault(const DataFault& fault, bool slot);

@@ -33,11 +33,9 @@ void LoginPanel::Awake() {
 }
 
 void LoginPanel::Init() {
-  Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
-  Handle<Text>* dates[] = {&Data_1, &Data_2, &Data_3};
   for (int n = 1; n <= 3; ++n) {
-    (*names[n - 1])->SetText(kEmpty);
-    (*dates[n - 1])->SetText("");
+    NameOf(n).SetText(kEmpty);
+    DateOf(n).SetText("");
   }
   Choose(1);
   SaveStore* opened = nullptr;
@@ -55,17 +53,28 @@ void LoginPanel::Init() {
                                               saves.SetAside().string() + "，没有删除；游戏换用一份新的存档。");
   }
   for (int n = 1; n <= 3; ++n) {
-    Text& name = **names[n - 1];
-    Text& date = **dates[n - 1];
     const std::string slot = std::to_string(n);
     auto player = saves.GetString("PlayerName" + slot);
     auto when = saves.GetString("PlayerData" + slot);
     if (!player || !when) continue;
-    name.SetText(*player);
+    NameOf(n).SetText(*player);
     const size_t colon = when->find(':');
-    date.SetText(colon == std::string::npos ? *when : when->substr(0, colon) + "年" + when->substr(colon + 1) + "月");
+    DateOf(n).SetText(colon == std::string::npos ? *when
+                                                 : when->substr(0, colon) + "年" + when->substr(colon + 1) + "月");
   }
 }
+
+Text& LoginPanel::NameOf(int slot) {
+  Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
+  return **names[slot - 1];
+}
+
+Text& LoginPanel::DateOf(int slot) {
+  Handle<Text>* dates[] = {&Data_1, &Data_2, &Data_3};
+  return **dates[slot - 1];
+}
+
+int LoginPanel::Chosen() { return std::stoi(GlobalData::SaveIndex); }
 
 bool LoginPanel::RecordStart(int64_t kind) {
   try {
@@ -89,9 +98,7 @@ void LoginPanel::OnClikc_New() { ChoosePlayerPanel->SetShown(true); }
 void LoginPanel::OnClick_Close() { ChoosePlayerPanel->SetShown(false); }
 
 void LoginPanel::OnClick_OkBtn() {
-  Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
-  const int slot = std::stoi(GlobalData::SaveIndex);
-  const bool empty = (*names[slot - 1])->text() == kEmpty;
+  const bool empty = NameOf(Chosen()).text() == kEmpty;
   ChoosePlayerPanel->SetShown(false);
   if (RecordStart(empty ? 0 : 2)) loading->Load();
 }
@@ -101,11 +108,8 @@ void LoginPanel::OnClikc_Continue() {
 }
 
 void LoginPanel::OnClikc_Delete() {
-  Handle<Text>* names[] = {&Name_1, &Name_2, &Name_3};
-  Handle<Text>* dates[] = {&Data_1, &Data_2, &Data_3};
-  const int slot = std::stoi(GlobalData::SaveIndex);
-  (*names[slot - 1])->SetText(kEmpty);
-  (*dates[slot - 1])->SetText("");
+  NameOf(Chosen()).SetText(kEmpty);
+  DateOf(Chosen()).SetText("");
 }
 
 }  // namespace xh

@@ -44,6 +44,11 @@ class LoginPanel : public Component {
 
  private:
   void Choose(int slot);
+  /// The name and date texts of slot 1, 2 or 3.
+  Text& NameOf(int slot);
+  Text& DateOf(int slot);
+  /// The chosen slot, from GlobalData::SaveIndex.
+  static int Chosen();
   /// Stores how to start; a store that cannot take it shows the fault and says no.
   bool RecordStart(int64_t kind);
   static inline std::filesystem::path shownAside_;  // the set-aside file already told of

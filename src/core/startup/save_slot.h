@@ -1,8 +1,8 @@
 // A save slot as the loader takes it: the four saved records of slot n ("MyNpcs" + n, "MyNpcRelatives" + n,
 // "MyHeros" + n, "MyData" + n), each read only when its key exists. Writing a slot stores those four and the two
 // lines the slot chooser shows ("PlayerName" + n, "PlayerData" + n) together, so a failed save leaves the slot's
-// earlier save whole. The slot is parsed and checked whole, against
-// the tables just read, before any registry takes it: a damaged slot is refused and left in the store as it is.
+// earlier save whole. The slot is parsed and checked whole, against the tables just read, before any registry
+// takes it: a damaged slot is refused and left in the store as it is.
 #pragma once
 
 #include <memory>

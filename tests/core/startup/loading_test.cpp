@@ -272,6 +272,25 @@ TEST_F(LoadingTest, TheOneGoCopyKeepsStoriesEnciphered) {
   EXPECT_EQ(ReadText(story), ReadText(folders.shipped / "XmlFile/start.xml"));
 }
 
+TEST_F(LoadingTest, TheOneGoVersionCheckCopiesOnlyWhenTheVersionDiffers) {
+  loading->VerificationVersion();
+  EXPECT_EQ(WorkingVersion(), ConfigTable::VersionOf(*ReadText(folders.shipped / "Config.txt")))
+      << "a first start makes the working copy";
+  EXPECT_EQ(ReadText(folders.user / "XmlFile/start.xml"), ReadText(folders.shipped / "XmlFile/start.xml"));
+  EXPECT_TRUE(loading->Config.Find("DataPath"));
+
+  ChangeWorking("Json/Data.json", "\"Note\": \"\"", "\"Note\": \"旧\"");
+  loading->VerificationVersion();
+  EXPECT_NE(testing::ReadEnciphered(folders.user / "Json/Data.json").find("旧"), std::string::npos)
+      << "an equal version copies nothing";
+
+  folders.SetShippedVersion("新");
+  loading->VerificationVersion();
+  EXPECT_EQ(WorkingVersion(), "新");
+  EXPECT_EQ(testing::ReadEnciphered(folders.user / "Json/Data.json").find("旧"), std::string::npos)
+      << "another version copies the set again";
+}
+
 TEST_F(LoadingTest, TheTitleShowsTheSlotsAndRecordsHowToStart) {
   GlobalData::Saves().SetMany({{"PlayerName2", json::Write(std::string("苏青禾"))},
                                {"PlayerData2", json::Write(std::string("3:12"))},
