@@ -1,5 +1,6 @@
-// The world's few reads of the core registries, kept in one place: the base race of a race, and the recount
-// of a person's face value through the talents after the face changed.
+// The world's few reads of the core registries, kept in one place: the base race of a race, the recount of a
+// person's face value through the talents after the face changed, and (in game_links.cpp) the names that a life
+// record shows, `LifeRecordNames::Game`.
 #pragma once
 
 #include "core/records/people.h"

@@ -47,8 +47,6 @@ FaceLists MakeGameLists() {
   return l;
 }
 
-int Slot(const std::vector<int>& faces, int slot) { return slot < static_cast<int>(faces.size()) ? faces[slot] : 0; }
-
 LayerLook Pick(const FaceLists::Pictures& list, int index, Color tint = Color::White()) {
   return {index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string(), tint};
 }
@@ -74,21 +72,21 @@ const FaceLists& FaceLists::Game() {
 }
 
 FaceLook LookOfFace(const FaceLists& l, const std::vector<int>& f, int sex) {
-  const Color skin = Tint(l.SkinColor, Slot(f, kSkinColorSlot));
-  const Color hair = Tint(l.HairColor, Slot(f, kHairColorSlot));
+  const Color skin = Tint(l.SkinColor, SlotValue(f, kSkinColorSlot));
+  const Color hair = Tint(l.HairColor, SlotValue(f, kHairColorSlot));
   FaceLook look;
   auto at = [&look](FaceLayer layer) -> LayerLook& { return look[static_cast<int>(layer)]; };
-  at(FaceLayer::Skin) = Pick(l.Skins, Slot(f, kSkinSlot), skin);
-  at(FaceLayer::Eye1) = Pick(l.Eyes1, Slot(f, kEyesSlot));
-  at(FaceLayer::Eye2) = Pick(l.Eyes2, Slot(f, kEyesSlot));
-  at(FaceLayer::Eyebrow) = Pick(l.Eyebrows, Slot(f, kEyebrowsSlot), hair);
-  at(FaceLayer::Mouse) = Pick(l.Mouses, Slot(f, kMouthSlot));
-  at(FaceLayer::Ear1) = Pick(l.Ears1, Slot(f, kEarSlot), skin);
-  at(FaceLayer::Ear2) = Pick(l.Ears2, Slot(f, kEarSlot), skin);
-  at(FaceLayer::Hair1) = Pick(l.Hair1(sex), Slot(f, kHair1Slot), hair);
-  at(FaceLayer::Hair2_1) = Pick(l.Hair2Back(sex), Slot(f, kHair2Slot), hair);
-  at(FaceLayer::Hair2_2) = Pick(l.Hair2Front(sex), Slot(f, kHair2Slot), hair);
-  at(FaceLayer::Clothes) = Pick(l.Clothes(sex), Slot(f, kClothesSlot));
+  at(FaceLayer::Skin) = Pick(l.Skins, SlotValue(f, kSkinSlot), skin);
+  at(FaceLayer::Eye1) = Pick(l.Eyes1, SlotValue(f, kEyesSlot));
+  at(FaceLayer::Eye2) = Pick(l.Eyes2, SlotValue(f, kEyesSlot));
+  at(FaceLayer::Eyebrow) = Pick(l.Eyebrows, SlotValue(f, kEyebrowsSlot), hair);
+  at(FaceLayer::Mouse) = Pick(l.Mouses, SlotValue(f, kMouthSlot));
+  at(FaceLayer::Ear1) = Pick(l.Ears1, SlotValue(f, kEarSlot), skin);
+  at(FaceLayer::Ear2) = Pick(l.Ears2, SlotValue(f, kEarSlot), skin);
+  at(FaceLayer::Hair1) = Pick(l.Hair1(sex), SlotValue(f, kHair1Slot), hair);
+  at(FaceLayer::Hair2_1) = Pick(l.Hair2Back(sex), SlotValue(f, kHair2Slot), hair);
+  at(FaceLayer::Hair2_2) = Pick(l.Hair2Front(sex), SlotValue(f, kHair2Slot), hair);
+  at(FaceLayer::Clothes) = Pick(l.Clothes(sex), SlotValue(f, kClothesSlot));
   return look;
 }
 
@@ -110,7 +108,8 @@ std::vector<int> GetRandomFaceIndexs(const FaceLists& l, int sex, int raceId) {
 }
 
 int GetFaceValue(const std::vector<int>& f) {
-  return Slot(f, kHair1Slot) / 5 + Slot(f, kEyebrowsSlot) / 10 + Slot(f, kEyesSlot) / 10 + Slot(f, kMouthSlot) / 10;
+  return SlotValue(f, kHair1Slot) / 5 + SlotValue(f, kEyebrowsSlot) / 10 + SlotValue(f, kEyesSlot) / 10 +
+         SlotValue(f, kMouthSlot) / 10;
 }
 
 std::string GetFaceValueToEvaluate(int facevalue) {

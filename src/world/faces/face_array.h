@@ -30,6 +30,11 @@ enum FaceSlot : int {
 };
 inline constexpr int kFaceSlots = 10;
 
+/// The value of a slot; a slot that a short array lacks reads as 0.
+inline int SlotValue(const std::vector<int>& faces, int slot) {
+  return slot >= 0 && slot < static_cast<int>(faces.size()) ? faces[slot] : 0;
+}
+
 /// The eleven picture layers of a portrait. Their stacking order belongs to the portrait's layout.
 enum class FaceLayer { Eye1, Eye2, Mouse, Eyebrow, Ear1, Ear2, Hair1, Hair2_1, Hair2_2, Clothes, Skin };
 inline constexpr int kFaceLayers = 11;

@@ -39,10 +39,6 @@ constexpr CounterWiring kWiring[kFaceCounters] = {
 
 constexpr const char* kSuccess = "整容成功";
 
-int SlotValue(const std::vector<int>& faces, int slot) {
-  return slot < static_cast<int>(faces.size()) ? faces[slot] : 0;
-}
-
 }  // namespace
 
 void FacePanel::Describe(TypeBuilder<FacePanel>& t) {

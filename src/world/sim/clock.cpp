@@ -159,8 +159,7 @@ void NpcManager::RelationPass() {
     const bool withPlayer = sim::IsPlayer(a.Id) || sim::IsPlayer(b.Id);
     // Marriage is for adults only, so the age is that of intimacy rather than of coming of age.
     const bool canMarry = affinity >= EnvironmentSetting::NpcMarryNeedValue && a.Sex != b.Sex &&
-                          a.Age >= EnvironmentSetting::Intimacy_minAge &&
-                          b.Age >= EnvironmentSetting::Intimacy_minAge && !NpcRelativeNet::GetCouple(a.Id) &&
+                          sim::BothAdults(a, b) && !NpcRelativeNet::GetCouple(a.Id) &&
                           !NpcRelativeNet::GetCouple(b.Id) &&
                           (kind == RelationKind::none || kind == RelationKind::friend_) && !bothInTeam;
     if (canMarry) {

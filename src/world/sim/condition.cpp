@@ -111,7 +111,7 @@ bool NpcManager::PPP(NpcInfo& npcInfo) {
   NpcInfo& man = npcInfo.Sex == 1 ? *spouse : npcInfo;
   if (woman.Age < EnvironmentSetting::PPP_minAge || woman.Age > EnvironmentSetting::PPP_maxAge) return false;
   // Adults only, whoever of the two is the younger.
-  if (man.Age < EnvironmentSetting::Intimacy_minAge || woman.Age < EnvironmentSetting::Intimacy_minAge) return false;
+  if (!sim::BothAdults(man, woman)) return false;
   Condition hers = Condition::Parse(woman.State);
   if (hers.pregnancy != 0) return false;
   if (sim::IsPlayer(man.Id) || sim::IsPlayer(woman.Id)) {

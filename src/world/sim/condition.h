@@ -17,7 +17,6 @@ struct Condition {
 
   /// A wound of any of the three degrees; a pregnancy is no wound.
   bool IsHurt() const { return light != 0 || heavy != 0 || dying != 0; }
-  bool IsClear() const { return !IsHurt() && pregnancy == 0; }
 
   int light = 0, heavy = 0, dying = 0, pregnancy = 0;
 

@@ -2,7 +2,6 @@
 // social actions they end in. A deed aimed at the player character is not settled here: it becomes an approach
 // that the person panel replays after the month change.
 
-#include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/balance.h"
@@ -10,15 +9,11 @@
 #include "platform/io/random.h"
 #include "world/life/life_record.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
 namespace {
-
-bool IsPlayer(const NpcInfo& npc) {
-  const auto& team = GlobalData::Data.Heros;
-  return !team.empty() && team.front() == npc.Id;
-}
 
 void MoveTo(NpcInfo& a, const NpcInfo& b) {
   a.sceneId = b.sceneId;
@@ -47,7 +42,7 @@ constexpr Address kInsult{"羞辱", EnvironmentSetting::NpcFuckReduceValue, Life
 /// Said to the player character, the words wait as an approach and change nothing yet; said to anybody else,
 /// they change the pair's affinity at once. Either way both records keep them.
 void Speak(NpcManager& manager, NpcInfo& a, NpcInfo& b, const Address& how) {
-  if (IsPlayer(b)) {
+  if (sim::IsPlayer(b.Id)) {
     MoveTo(a, b);
     manager.npcHeroRelativeActionMg.AddRelationMg(a, how.approach);
   } else {
@@ -148,13 +143,13 @@ void NpcManager::SayHello(NpcInfo& npcA, NpcInfo& npcB) { Speak(*this, npcA, npc
 
 void NpcManager::SayFuck(NpcInfo& npcA, NpcInfo& npcB) {
   // Shaming stays among adults whoever asks for it.
-  if (npcA.Age < EnvironmentSetting::Intimacy_minAge || npcB.Age < EnvironmentSetting::Intimacy_minAge) return;
+  if (!sim::BothAdults(npcA, npcB)) return;
   Speak(*this, npcA, npcB, kInsult);
 }
 
 void NpcManager::Damage(NpcInfo& npcA, NpcInfo& npcB) {
   WriteBoth(npcA, npcB, LifeKind::Attack);
-  if (IsPlayer(npcB)) {
+  if (sim::IsPlayer(npcB.Id)) {
     MoveTo(npcA, npcB);
     npcHeroRelativeActionMg.AddRelationMg(npcA, "袭击");
     return;
@@ -164,7 +159,7 @@ void NpcManager::Damage(NpcInfo& npcA, NpcInfo& npcB) {
 }
 
 void NpcManager::Match(NpcInfo& npcA, NpcInfo& npcB) {
-  if (IsPlayer(npcB)) {
+  if (sim::IsPlayer(npcB.Id)) {
     MoveTo(npcA, npcB);
     npcHeroRelativeActionMg.AddRelationMg(npcA, "切磋");
     return;

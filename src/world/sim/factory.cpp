@@ -1,28 +1,26 @@
 // Making people: one person to order, the population of a new game, and the child at the end of a pregnancy.
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
-#include "core/registries/map_factory.h"
 #include "core/registries/people.h"
 #include "core/registries/tables.h"
 #include "core/rules/balance.h"
 #include "platform/io/log.h"
 #include "platform/io/random.h"
 #include "world/faces/face_array.h"
+#include "world/game_links.h"
 #include "world/life/life_record.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
 namespace {
 
-std::vector<int> RandomFace(int sex, int race) {
-  return GetRandomFaceIndexs(FaceLists::Game(), sex, RaceInfo::GetRace(race)->BaseRaceId);
-}
+std::vector<int> RandomFace(int sex, int race) { return GetRandomFaceIndexs(FaceLists::Game(), sex, BaseRaceOf(race)); }
 
 /// Sizes of the blocks a weight table deals out over `people` places. The share is computed in single
 /// precision, share first, and cut toward zero, so a table rarely covers every place.
@@ -51,21 +49,7 @@ size_t DealBlocks(const OrderedTable<K, int>& table, const NpcManager::People& l
   return pos;
 }
 
-void PlaceInScene(NpcInfo& npc, int sceneId) {
-  const auto map = MapFactory::GetMap(sceneId);
-  if (!map || map->ScenePots.empty())
-    throw std::runtime_error("场景" + std::to_string(sceneId) + "没有地图或没有场景点，无法安置" +
-                             std::to_string(npc.Id));
-  const int k = Random::Range(0, static_cast<int>(map->ScenePots.size()));
-  npc.sceneId = sceneId;
-  npc.scenePotId = map->ScenePots[static_cast<size_t>(k)]->Id;
-}
-
-HeroInfo& HeroOf(const NpcInfo& npc) {
-  const auto hero = HeroInfoListMg::GetHeroInfo(npc.Id);
-  if (!hero) throw std::runtime_error("人物" + std::to_string(npc.Id) + "没有战斗记录");
-  return *hero;
-}
+HeroInfo& HeroOf(const NpcInfo& npc) { return sim::HeroOf(npc.Id, "造人"); }
 
 }  // namespace
 
@@ -142,10 +126,10 @@ void NpcManager::CreateInitNpc(const NpcInitConfig& config) {
              });
   const int none = -1;
   const size_t citiesFrom = DealBlocks(config.scene_set, list, 0, config.MaxNum, &none,
-                                       [](NpcInfo& npc, int scene, int) { PlaceInScene(npc, scene); });
+                                       [](NpcInfo& npc, int scene, int) { sim::MoveToRandomPot(npc, scene); });
   const int rest = config.MaxNum - static_cast<int>(citiesFrom);
   DealBlocks(config.city_set, list, citiesFrom, rest, &none,
-             [](NpcInfo& npc, int scene, int) { PlaceInScene(npc, scene); });
+             [](NpcInfo& npc, int scene, int) { sim::MoveToRandomPot(npc, scene); });
   for (auto& npc : list) TalentInfoListMg::SetNpcinfo(*npc);
 }
 
@@ -174,7 +158,7 @@ void NpcManager::CreateNpcFromParent(NpcInfo& npcInfoA) {
     return;
   }
   const int childRace = RaceInfo::GetSRaceReproduction(mother.Race, father->Race);
-  const bool fatherLine = RaceInfo::GetRace(childRace)->BaseRaceId == RaceInfo::GetRace(father->Race)->BaseRaceId;
+  const bool fatherLine = BaseRaceOf(childRace) == BaseRaceOf(father->Race);
   const NpcInfo& lineage = fatherLine ? *father : mother;
   log::Debug(std::to_string(mother.Id) + ":" + std::to_string(father->Id) + "生了");
   const int sex = Random::Range(0, 2);

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 #include <string>
 
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
-#include "core/registries/map_factory.h"
 #include "core/registries/people.h"
 #include "core/rules/balance.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
 #include "platform/io/random.h"
 #include "world/life/life_record.h"
+#include "world/sim/condition.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
@@ -25,20 +25,7 @@ namespace {
 constexpr int kLevelBook = 16;
 constexpr int kBestGrade = 10;  // the slot holds the best quality and needs nothing
 
-HeroInfo& HeroOf(const NpcInfo& npc) {
-  const auto hero = HeroInfoListMg::GetHeroInfo(npc.Id);
-  if (!hero) throw std::runtime_error("人物" + std::to_string(npc.Id) + "没有战斗记录");
-  return *hero;
-}
-
-void MoveToRandomPot(NpcInfo& npc, int sceneId) {
-  const auto map = MapFactory::GetMap(sceneId);
-  if (!map || map->ScenePots.empty())
-    throw std::runtime_error("场景" + std::to_string(sceneId) + "没有地图或没有场景点");
-  const int k = Random::Range(0, static_cast<int>(map->ScenePots.size()));
-  npc.sceneId = sceneId;
-  npc.scenePotId = map->ScenePots[static_cast<size_t>(k)]->Id;
-}
+HeroInfo& HeroOf(const NpcInfo& npc) { return sim::HeroOf(npc.Id, "生计"); }
 
 void Write(NpcInfo& npc, LifeKind kind, std::optional<std::string> extra = {}) {
   AppendExperience(npc, LifeEntry::Now(kind, npc.sceneId, npc.scenePotId, npc.Id, {}, std::move(extra)));
@@ -77,11 +64,6 @@ const std::vector<int>* WeaponListOf(int fate) {
 }
 
 ItemSimpleInfo WornEntry(int id, int index, int num, const std::string& special) { return {id, index, num, special}; }
-
-bool InTeam(int id) {
-  const auto& team = GlobalData::Data.Heros;
-  return std::find(team.begin(), team.end(), id) != team.end();
-}
 
 std::string CatalogueName(int itemid) {
   const auto item = Knapsack::GetItemById(itemid);
@@ -151,7 +133,7 @@ bool NpcManager::Buy(NpcInfo& npcInfo) {
   const std::vector<int>* cities[] = {&EnvironmentSetting::OneCity, &EnvironmentSetting::TwoCity,
                                       &EnvironmentSetting::ThreeCity};
   const auto& cityList = *cities[Random::Range(1, 4) - 1];
-  MoveToRandomPot(a, cityList[static_cast<size_t>(Random::Range(0, static_cast<int>(cityList.size())))]);
+  sim::MoveToRandomPot(a, cityList[static_cast<size_t>(Random::Range(0, static_cast<int>(cityList.size())))]);
   Write(a, LifeKind::Purchase, LifeEntry::ItemExtra(CatalogueName(id), 1));
   return true;
 }
@@ -167,7 +149,7 @@ bool NpcManager::Study(NpcInfo& npcInfo) {
     const int id = (*skills)[p];
     if (HeroInfo::CheckHaveSkillOrNot(hero, id)) continue;
     hero.Skills->push_back(std::make_shared<SimpleSkill>(id, 1, 0));
-    MoveToRandomPot(a, EnvironmentSetting::FateToPot.At(a.Fate));
+    sim::MoveToRandomPot(a, EnvironmentSetting::FateToPot.At(a.Fate));
     Write(a, LifeKind::Study, std::to_string(id));
     return true;
   }
@@ -180,7 +162,7 @@ void NpcManager::WorkForMoney(NpcInfo& npcInfo) {
   const auto& grounds = EnvironmentSetting::BattlePot_gold;
   const int band = std::clamp(hero.Level / 10, 0, static_cast<int>(grounds.size()) - 1);
   const auto& [scene, gold] = grounds[static_cast<size_t>(band)];
-  MoveToRandomPot(a, scene);
+  sim::MoveToRandomPot(a, scene);
   a.SetGold(gold);
   const int books = EnvironmentSetting::BattlePot_exp[static_cast<size_t>(band)].second;
   if (const auto entry = Knapsack::AddItem(hero, kLevelBook, books, -1)) GetNewItem(a, hero, entry);
@@ -191,7 +173,7 @@ void NpcManager::WorkForFate(NpcInfo& npcInfo) {
   NpcInfo& a = npcInfo;
   const int* home = EnvironmentSetting::FateToPot.Find(a.Fate);
   if (!home) return PersonalAction(a);
-  MoveToRandomPot(a, *home);
+  sim::MoveToRandomPot(a, *home);
   a.Contribution = a.Contribution > INT_MAX - EnvironmentSetting::ContributeValue
                        ? INT_MAX
                        : a.Contribution + EnvironmentSetting::ContributeValue;
@@ -240,18 +222,9 @@ void NpcManager::Accident_Lose(NpcInfo& npcInfo) {
 
 void NpcManager::Accident(NpcInfo& npcInfo) {
   Write(npcInfo, LifeKind::Fall);
-  // The light-injury counter is the first of the condition's four fields.
-  std::vector<std::string> fields;
-  size_t start = 0;
-  const std::string& state = npcInfo.State;
-  for (size_t sep; (sep = state.find('#', start)) != std::string::npos; start = sep + 1)
-    fields.push_back(state.substr(start, sep - start));
-  fields.push_back(state.substr(start));
-  while (fields.size() < 4) fields.push_back("0");
-  fields[0] = "3";
-  std::string joined;
-  for (size_t i = 0; i < fields.size(); ++i) joined += (i ? "#" : "") + fields[i];
-  npcInfo.State = joined;
+  Condition c = Condition::Parse(npcInfo.State);
+  c.light = 3;
+  npcInfo.State = c.ToString();
 }
 
 bool NpcManager::WillUseOnSelf(const NpcInfo& npcInfo, const HeroInfo& heroInfo, const Item& item) const {
@@ -270,7 +243,7 @@ bool NpcManager::WillUseOnSelf(const NpcInfo& npcInfo, const HeroInfo& heroInfo,
 }
 
 void NpcManager::GetNewItem(NpcInfo& npcInfo, HeroInfo& heroInfo, const std::shared_ptr<Item>& item) {
-  if (!item || InTeam(heroInfo.Id)) return;
+  if (!item || sim::InTeam(heroInfo.Id)) return;
   HeroInfo& hero = heroInfo;
   ItemArray& bag = *hero.ItemArray;
   switch (item->ItemType) {

@@ -124,8 +124,7 @@ class NpcManager : public Component {
   bool Bomb(NpcInfo& npcInfo);
   /// The dead player character: the monthly tick leaves the person and the hero (bag and skills) in the
   /// registries while the id stands first in `Data.Heros`, for the succession to hand over. Once the heir has
-  /// taken that place, the next monthly tick clears the old records away, or the succession does at once
-  /// with `ClearAwayDead`.
+  /// taken that place, the next monthly tick clears the old records away.
   static bool WaitsForHeir(const NpcInfo& npcInfo);
   /// Removes a dead person from the living and the hero registry; the person stays among everybody.
   static void ClearAwayDead(const NpcInfo& npcInfo);

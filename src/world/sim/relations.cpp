@@ -30,6 +30,11 @@ void ChangeKind(NpcInfo& a, NpcInfo& b, RelationKind kind, LifeKind entry) {
 }  // namespace
 
 void NpcManager::MakeMarry(NpcInfo& npcInfoA, NpcInfo& npcInfoB) {
+  // Whoever asks, nobody under age marries: the pair stays as it was and nothing is written.
+  if (!sim::BothAdults(npcInfoA, npcInfoB)) {
+    log::Debug(fmt::format("{}与{}未成年，不能结婚", npcInfoA.FullName(), npcInfoB.FullName()));
+    return;
+  }
   ChangeKind(npcInfoA, npcInfoB, RelationKind::couple, LifeKind::Marriage);
   log::Debug(fmt::format("{},{}:{},{}结婚", npcInfoA.Age, npcInfoA.Race, npcInfoB.Age, npcInfoB.Race));
 }
@@ -71,11 +76,12 @@ void NpcManager::MathOver(NpcInfo& npcA, NpcInfo& npcB) {
 
 void NpcManager::Fuck(NpcInfo& npcInfoA, NpcInfo& npcInfoB, bool accept) {
   // Adults only: with anyone younger nothing happens and nothing is written.
-  if (npcInfoA.Age < EnvironmentSetting::Intimacy_minAge || npcInfoB.Age < EnvironmentSetting::Intimacy_minAge) return;
+  if (!sim::BothAdults(npcInfoA, npcInfoB)) return;
   AppendExperience(npcInfoA, npcInfoB,
                    LifeEntry::Now(accept ? LifeKind::Procreation : LifeKind::Shaming, npcInfoA.sceneId,
                                   npcInfoA.scenePotId, npcInfoA.Id, npcInfoB.Id));
-  if (npcInfoA.Sex == npcInfoB.Sex) return;
+  // A shaming is a shaming and nothing more; only a couple's own wish for a child can begin one.
+  if (!accept || npcInfoA.Sex == npcInfoB.Sex) return;
   NpcInfo* woman = npcInfoA.Sex == 1 ? &npcInfoA : npcInfoB.Sex == 1 ? &npcInfoB : nullptr;
   if (!woman) return;
   NpcInfo& man = woman == &npcInfoA ? npcInfoB : npcInfoA;

@@ -8,9 +8,9 @@
 #include "core/global_data.h"
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
-#include "core/registries/tables.h"
 #include "core/rules/balance.h"
 #include "platform/io/random.h"
+#include "world/game_links.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -37,9 +37,7 @@ bool OppositeAlignment(int fateA, int fateB) {
   return (In(good, fateA) && In(bad, fateB)) || (In(bad, fateA) && In(good, fateB));
 }
 
-bool SameBaseRace(const NpcInfo& a, const NpcInfo& b) {
-  return RaceInfo::GetRace(a.Race)->BaseRaceId == RaceInfo::GetRace(b.Race)->BaseRaceId;
-}
+bool SameBaseRace(const NpcInfo& a, const NpcInfo& b) { return BaseRaceOf(a.Race) == BaseRaceOf(b.Race); }
 
 bool CloseInAge(const NpcInfo& a, const NpcInfo& b) { return std::abs(a.Age - b.Age) <= 10; }
 

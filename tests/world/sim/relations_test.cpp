@@ -101,12 +101,15 @@ TEST_F(IntimacyTest, APregnancyBeginsOnlyOnALowRollForAWomanWhoCanConceive) {
   }
 }
 
-TEST_F(IntimacyTest, AnUnwillingOneIsRecordedAsShamingAndSameSexEndsAfterTheRecord) {
+TEST_F(IntimacyTest, AShamingIsRecordedAndNeverBeginsAPregnancyAndSameSexEndsAfterTheRecord) {
   NpcInfo& man = Person(3, 30, 0);
-  ExpectRolls({50});
+  // No chance is even rolled, whichever of the two shames the other.
+  ExpectRolls({});
   sim.Fuck(*woman, *player, false);
-  EXPECT_EQ(Kinds(*player)[0], "欺辱");
+  sim.Fuck(*player, *woman, false);
+  EXPECT_EQ(Kinds(*player), (std::vector<std::string>{"欺辱", "欺辱"}));
   EXPECT_EQ(Entries(*player)[0].idA, 2) << "the first person shames the second";
+  EXPECT_EQ(Kinds(*woman), (std::vector<std::string>{"欺辱", "欺辱"})) << "no 怀孕 entry";
   EXPECT_EQ(woman->State, "0#0#0#0");
   sim.Fuck(*player, man, true);
   ExpectAllRollsTaken();
@@ -126,6 +129,23 @@ TEST_F(IntimacyTest, NothingAtAllHappensWithAnyoneUnder18) {
     EXPECT_TRUE(woman->Experience.empty());
     EXPECT_EQ(woman->State, "0#0#0#0");
   }
+}
+
+TEST_F(RelationsTest, NobodyUnder18IsMarriedWhoeverAsks) {
+  for (auto [ageA, ageB] : {std::pair{17, 30}, {30, 17}, {16, 16}}) {
+    SetUp();
+    NpcInfo& a = Person(1, ageA, 0);
+    NpcInfo& b = Person(2, ageB, 1);
+    Relation(1, 2, 9000, RelationKind::friend_);
+    sim.MakeMarry(a, b);
+    EXPECT_EQ(KindOf(1, 2), RelationKind::friend_) << ageA << " " << ageB;
+    EXPECT_TRUE(a.Experience.empty());
+    EXPECT_TRUE(b.Experience.empty());
+  }
+  NpcInfo& a = Person(3, 18, 0);
+  NpcInfo& b = Person(4, 18, 1);
+  sim.MakeMarry(a, b);
+  EXPECT_EQ(KindOf(3, 4), RelationKind::couple) << "18 is old enough";
 }
 
 TEST_F(RelationsTest, OnlyAnAdultWomanWhoIsNotExpectingCanConceive) {
