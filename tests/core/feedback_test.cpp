@@ -17,6 +17,7 @@ constexpr const char* kScreen = R"L(<screen>
   <object name="ClickSound" component="ButtonClickAudioMg" w="0" h="0"/>
   <object name="Sounds" component="AudioManager" w="0" h="0"/>
   <button name="Ok" anchor="bottom-left" x="100" y="100" w="300" h="100">确定</button>
+  <slider name="Volume" anchor="bottom-left" x="100" y="400" w="600" h="60"/>
   <object name="TextHud" anchor="stretch" w="0" h="0" component="TextHud">
     <object name="TextHud_N" anchor="stretch" w="0" h="0" component="TextHud_N" bind="mText_FlyAndBomb">
       <template bind="PreText"><text anchor="bottom-left" w="600" h="50" size="36" raycast="false"/></template>
@@ -73,7 +74,7 @@ class FeedbackTest : public ::testing::Test {
   std::unique_ptr<Engine> engine;
 };
 
-TEST_F(FeedbackTest, AButtonClicksWhileTheHintToneIsOn) {
+TEST_F(FeedbackTest, OnlyAButtonClicksAndOnlyWhileTheHintToneIsOn) {
   ASSERT_EQ(AudioManager::Instance->clips.size(), 4u);
   TapAt({250, 150});
   EXPECT_EQ(backend.sound().played, (std::vector<int>{AudioManager::Instance->clips[3]}));
@@ -81,6 +82,7 @@ TEST_F(FeedbackTest, AButtonClicksWhileTheHintToneIsOn) {
   TapAt({250, 150});
   GlobalData::Data.Music_hit = 1;
   TapAt({1500, 900});  // empty space
+  TapAt({400, 430});   // a slider is no button
   EXPECT_EQ(backend.sound().played.size(), 1u);
   EXPECT_EQ(Engine::ErrorCount(), 0);
   EXPECT_THROW(AudioManager::Instance->Play(4), std::out_of_range);

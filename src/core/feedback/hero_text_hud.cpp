@@ -55,7 +55,7 @@ TextHudObj* TextHudForHero::Find(const std::vector<Handle<TextHudObj>>& thjs) {
   return nullptr;
 }
 
-TextHudObj* TextHudForHero::GetTextHud(TextHudType type, Vec2 /*vector2*/) {
+TextHudObj* TextHudForHero::GetTextHud(TextHudType type) {
   auto& pool = type == TextHudType::fly    ? TextHud_FlyList
                : type == TextHudType::bomb ? TextHud_BombList
                                            : TextHud_BombAndFlyList;
@@ -87,7 +87,7 @@ void TextHudForHero::Move(std::vector<TextHudObj*> thjs, float offset) {
 
 void TextHudForHero::ShowHeroHud(const HudMessage& message, Vec2 pot, float time, Color color, TextHudType type) {
   if (!std::holds_alternative<std::string>(message)) throw std::invalid_argument("人物浮动文字只显示文字");
-  TextHudObj* obj = GetTextHud(type, pot);
+  TextHudObj* obj = GetTextHud(type);
   if (obj->text) obj->text->SetColor(color);
   obj->Display(std::get<std::string>(message), pot, time);
 }

@@ -36,13 +36,10 @@ class TextHudObj_Fly : public TextHudObj {
   float Rise() const override { return Speed; }
 };
 
-class TextHudObj_BombAndFly : public TextHudObj {
+/// Rises as the fly kind does; the two differ only in their templates.
+class TextHudObj_BombAndFly : public TextHudObj_Fly {
  public:
-  float Speed = 20;
   static void Describe(TypeBuilder<TextHudObj_BombAndFly>& t) { t.Value("Speed", &TextHudObj_BombAndFly::Speed); }
-
- protected:
-  float Rise() const override { return Speed; }
 };
 
 class TextHudObj_Bomb : public TextHudObj {
@@ -57,7 +54,8 @@ class TextHudForHero : public Component {
 
   /// Shows a text over the fighter for `time` seconds in a colour; a number is not a text here.
   void ShowHeroHud(const HudMessage& message, Vec2 pot, float time, Color color, TextHudType type);
-  TextHudObj* GetTextHud(TextHudType type, Vec2 vector2);
+  /// A free text of the kind, or a new copy of its template when all are on show; lifts the texts on show.
+  TextHudObj* GetTextHud(TextHudType type);
   static TextHudObj* Find(const std::vector<Handle<TextHudObj>>& thjs);
   /// Lifts every text on show by `offset`, or by a line where a line is taller, so that the new text below
   /// them can be read.

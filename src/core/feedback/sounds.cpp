@@ -25,7 +25,7 @@ void ButtonClickAudioMg::Update() {
   if (!Input::GetMouseButtonDown(0)) return;
   try {
     Object* selected = Engine::Get().events().selected();
-    if (selected && selected->GetComponent<Selectable>() && GlobalData::Data.Music_hit == 1 && AudioManager::Instance)
+    if (selected && selected->GetComponent<Button>() && GlobalData::Data.Music_hit == 1 && AudioManager::Instance)
       AudioManager::Instance->Play(AudioName::BtnClip);
   } catch (...) {  // a click sound is never worth an error
   }

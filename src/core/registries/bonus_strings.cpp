@@ -1,13 +1,12 @@
 #include "core/registries/bonus_strings.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <variant>
 
 #include "core/registries/registry_error.h"
 #include "core/registries/saturate.h"
+#include "core/rules/numbers.h"
 #include "platform/io/split.h"
 
 namespace xh {
@@ -41,46 +40,16 @@ const DerivedField* FindDerived(std::string_view key) {
   return nullptr;
 }
 
-// Numbers as the tables write them: blanks around them allowed, an optional sign, a point for decimals.
-std::string_view Number(std::string_view s, bool& negative) {
+// A bonus amount may stand between blanks and carry a plus sign ("MaxHp: +4").
+std::optional<int> BonusAmount(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  negative = !s.empty() && s.front() == '-';
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) return {};  // one sign only
-  return s;
-}
-
-std::optional<int> Whole(std::string_view text) {
-  bool negative = false;
-  const std::string_view s = Number(text, negative);
-  int64_t v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  v = negative ? -v : v;
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(v);
-}
-
-std::optional<float> Decimal(std::string_view text) {
-  bool negative = false;
-  const std::string_view s = Number(text, negative);
-  float v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return negative ? -v : v;
+  if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
+  return ReadNumber<int>(s);
 }
 
 [[noreturn]] void Fail(std::string_view source, std::string_view entry, std::string_view why) {
   throw RegistryError(std::string(source) + ": entry \"" + std::string(entry) + "\": " + std::string(why));
-}
-
-ModifierOp OpOf(std::string_view sign) {
-  if (sign == "p+") return ModifierOp::PercentUp;
-  if (sign == "p-") return ModifierOp::PercentDown;
-  if (sign == "a+") return ModifierOp::FlatUp;
-  if (sign == "a-") return ModifierOp::FlatDown;
-  return ModifierOp::Other;
 }
 
 }  // namespace
@@ -94,7 +63,7 @@ BonusString BonusString::Parse(std::string_view text, std::string_view source) {
     const DerivedField* derived = FindDerived(fields[0]);
     const bool skill = fields[0] == "Skill";
     if (!derived && !skill) continue;
-    const auto amount = fields.size() > 1 ? Whole(fields[1]) : std::nullopt;
+    const auto amount = fields.size() > 1 ? BonusAmount(fields[1]) : std::nullopt;
     if (!amount) Fail(source, entry, "needs a whole number after ':'");
     if (skill)
       out.Skills.push_back(*amount);
@@ -142,6 +111,12 @@ void BonusString::AddTo(HeroInfo& hero, int times) const {
   }
 }
 
+SkillList BonusString::NewSkills() const {
+  SkillList skills;
+  for (int id : Skills) skills.push_back(std::make_shared<SimpleSkill>(id, 1, 0));
+  return skills;
+}
+
 TalentEffect TalentEffect::Parse(std::string_view text, std::string_view source) {
   TalentEffect out;
   for (std::string_view entry : SplitAt(text, '#')) {
@@ -150,16 +125,16 @@ TalentEffect TalentEffect::Parse(std::string_view text, std::string_view source)
     if (fields.size() < 2) Fail(source, entry, "needs a key and an op");
     Entry e;
     e.Key = fields[0];
-    e.Op = OpOf(fields[1]);
+    e.Op = ModifierOpOf(fields[1]);
     const std::string_view amount = fields.size() > 2 ? fields[2] : std::string_view();
-    const bool whole = e.Op == ModifierOp::FlatUp || e.Op == ModifierOp::FlatDown || e.Key == "Age" || e.Key == "Face";
+    const bool whole = e.Op == AttrOp::FlatUp || e.Op == AttrOp::FlatDown || e.Key == "Age" || e.Key == "Face";
     if (whole) {
-      const auto v = Whole(amount);
+      const auto v = ReadNumber<int>(amount);
       if (!v) Fail(source, entry, "needs a whole amount");
       e.Whole = *v;
     }
-    if (e.Op == ModifierOp::PercentUp || e.Op == ModifierOp::PercentDown) {
-      const auto v = Decimal(amount);
+    if (e.Op == AttrOp::PercentUp || e.Op == AttrOp::PercentDown) {
+      const auto v = ReadNumber<float>(amount);
       if (!v) Fail(source, entry, "needs a decimal amount");
       e.Percent = *v;
     }
@@ -172,7 +147,7 @@ TalentEffect TalentEffect::Parse(std::string_view text, std::string_view source)
 int TalentEffect::Change(std::string_view key) const {
   int64_t sum = 0;
   for (const Entry& e : Entries)
-    if (e.Key == key) sum += e.Op == ModifierOp::FlatDown ? -int64_t(e.Whole) : int64_t(e.Whole);
+    if (e.Key == key) sum += e.Op == AttrOp::FlatDown ? -int64_t(e.Whole) : int64_t(e.Whole);
   return Saturate(sum);
 }
 

@@ -4,11 +4,13 @@
 // on the person's record, every other key is the attribute pipeline's. Each is parsed here, and only here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/hero.h"
+#include "core/rules/modifiers.h"
 
 namespace xh {
 
@@ -32,26 +34,27 @@ struct BonusString {
   }
   /// Adds every bonus `times` times. The three float attributes receive the whole-number product as a float.
   void AddTo(HeroInfo& hero, int times) const;
+  /// A new skill (level 1, no cooldown) for each "Skill" entry, in string order.
+  SkillList NewSkills() const;
 
  private:
   static const BonusString* Find(const std::string& text);
   static const BonusString& Keep(const std::string& text, BonusString parsed);
 };
 
-enum class ModifierOp { PercentUp, PercentDown, FlatUp, FlatDown, Other };  // "p+", "p-", "a+", "a-", anything
-
 struct TalentEffect {
   struct Entry {
     std::string Key;
-    ModifierOp Op = ModifierOp::Other;
-    int Whole = 0;      // the amount of a flat entry and of every "Age" and "Face" entry
-    float Percent = 0;  // the amount of a percent entry, in percent points (2.5 means 2.5 %)
+    std::optional<AttrOp> Op;  // none for an op other than the four
+    int Whole = 0;             // the amount of a flat entry and of every "Age" and "Face" entry
+    float Percent = 0;         // the amount of a percent entry, in percent points (2.5 means 2.5 %)
     std::string Condition;
   };
   std::vector<Entry> Entries;
 
   /// Empty entries are skipped. An entry needs a key and an op; a flat entry, a percent entry and every "Age"
-  /// and "Face" entry need their amount. Anything less is a RegistryError naming `source` and the entry.
+  /// and "Face" entry need their amount, written as the attribute pipeline reads it. Anything less is a
+  /// RegistryError naming `source` and the entry.
   static TalentEffect Parse(std::string_view text, std::string_view source);
 
   /// What the "Age" and "Face" entries do to a person's lifetime and face value: "a-" takes the amount off,

@@ -1,7 +1,6 @@
 #include "core/registries/registry_rows.h"
 #include "core/registries/saturate.h"
 #include "core/registries/tables.h"
-#include "platform/io/log.h"
 
 namespace xh {
 namespace {
@@ -16,13 +15,8 @@ std::string ConstSource(const Fate& fate) { return "fate " + std::to_string(fate
 }  // namespace
 
 void FateInfo::Init(std::shared_ptr<FateList> fateList) {
-  IdToFate().Clear();
-  if (!fateList) {
-    log::Debug("NULL");
-    return;
-  }
-  AddRows(
-      IdToFate(), fateList->Fates, "Fates", [](const Fate& f) { return f.FateId; },
+  Reload(
+      IdToFate(), fateList, &FateList::Fates, "Fates", [](const Fate& f) { return f.FateId; },
       [](const Fate& f, const std::string& row) { BonusString::Parse(f.Const, row + ".Const"); });
 }
 
@@ -46,10 +40,7 @@ HeroInfo& FateInfo::CoverInfo(HeroInfo& heroInfo, const Fate& fate) {
 
 SkillList FateInfo::GetFateSkills(int fateid) {
   const auto fate = GetFate(fateid);
-  SkillList skills;
-  for (int id : BonusString::Parse(fate->Const, ConstSource(*fate)).Skills)
-    skills.push_back(std::make_shared<SimpleSkill>(id, 1, 0));
-  return skills;
+  return BonusString::Parse(fate->Const, ConstSource(*fate)).NewSkills();
 }
 
 }  // namespace xh

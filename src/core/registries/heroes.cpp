@@ -3,7 +3,6 @@
 #include "core/registries/people.h"
 #include "core/registries/registry_rows.h"
 #include "core/registries/tables.h"
-#include "platform/io/log.h"
 
 namespace xh {
 namespace {
@@ -43,20 +42,12 @@ void CompleteHeroParts(HeroInfo& hero, std::string_view where) {
 }
 
 void HeroInfoListMg::Init(std::shared_ptr<HeroInfoList> heroInfoList) {
-  IdToHeroInfo().Clear();
-  if (!heroInfoList) {
-    log::Debug("NULL");
-    return;
-  }
-  AddRows(
-      IdToHeroInfo(), heroInfoList->HeroinfoList, "HeroinfoList", [](const HeroInfo& h) { return h.Id; },
+  Reload(
+      IdToHeroInfo(), heroInfoList, &HeroInfoList::HeroinfoList, "HeroinfoList", [](const HeroInfo& h) { return h.Id; },
       [](HeroInfo& h, const std::string& row) { CompleteHeroParts(h, row); });
 }
 
-std::shared_ptr<HeroInfo> HeroInfoListMg::GetHeroInfo(int heroId) {
-  auto* found = IdToHeroInfo().Find(heroId);
-  return found ? *found : nullptr;
-}
+std::shared_ptr<HeroInfo> HeroInfoListMg::GetHeroInfo(int heroId) { return IdToHeroInfo().Get(heroId); }
 
 std::shared_ptr<HeroInfoList> HeroInfoListMg::GetSaveData() {
   auto list = std::make_shared<HeroInfoList>();

@@ -2,7 +2,6 @@
 #include "core/registries/registry_rows.h"
 #include "core/registries/saturate.h"
 #include "core/registries/tables.h"
-#include "platform/io/log.h"
 
 namespace xh {
 namespace {
@@ -29,13 +28,8 @@ constexpr int HeroInfo::*kPerLevel[] = {
 }  // namespace
 
 void JobInfo::Init(std::shared_ptr<JobList> jobList) {
-  IdToJob().Clear();
-  if (!jobList) {
-    log::Debug("NULL");
-    return;
-  }
-  AddRows(
-      IdToJob(), jobList->Jobs, "Jobs", [](const Job& j) { return j.JobId; },
+  Reload(
+      IdToJob(), jobList, &JobList::Jobs, "Jobs", [](const Job& j) { return j.JobId; },
       [](Job& j, const std::string& row) {
         if (!j.GrowInfo) throw RegistryError(row + ".GrowInfo: missing");
         CompleteHeroParts(*j.GrowInfo, row + ".GrowInfo");

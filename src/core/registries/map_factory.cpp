@@ -61,21 +61,6 @@ std::shared_ptr<Map> ReadMap(const MapConfigInfo& scene) {
 }
 
 template <class V>
-void Add(RegistryMap<int, std::shared_ptr<V>>& map, int id, std::shared_ptr<V> value, const std::string& row) {
-  try {
-    map.Add(id, std::move(value));
-  } catch (const DuplicateKeyError& e) {
-    throw DuplicateKeyError(row + ": " + e.what());
-  }
-}
-
-template <class V>
-std::shared_ptr<V> Find(const RegistryMap<int, std::shared_ptr<V>>& map, int id) {
-  auto* found = map.Find(id);
-  return found ? *found : nullptr;
-}
-
-template <class V>
 std::shared_ptr<V> FindByName(const RegistryMap<int, std::shared_ptr<V>>& map, std::string_view name) {
   std::shared_ptr<V> first;
   map.ForEach([&](int, const std::shared_ptr<V>& v) {
@@ -98,25 +83,25 @@ void MapFactory::Init(std::shared_ptr<xh::MainMaps> mainMaps) {
   for (size_t i = 0; i < regions.size(); ++i) {
     const std::string row = RowName("Maps", i);
     if (!regions[i]) throw RegistryError(row + ": empty row");
-    Add(w.IdToMainMap, regions[i]->Id, regions[i], row);
+    AddRow(w.IdToMainMap, regions[i]->Id, regions[i], row);
     const auto& scenes = regions[i]->Scenes;
     for (size_t j = 0; j < scenes.size(); ++j) {
       const std::string sceneRow = row + "." + RowName("Scenes", j);
       if (!scenes[j]) throw RegistryError(sceneRow + ": empty row");
       auto map = ReadMap(*scenes[j]);
       const int mapId = map->Id;
-      Add(w.IdToMap, mapId, std::move(map), sceneRow + " map file");
-      Add(w.IdToMapConfigInfo, scenes[j]->Id, scenes[j], sceneRow);
+      AddRow(w.IdToMap, mapId, std::move(map), sceneRow + " map file");
+      AddRow(w.IdToMapConfigInfo, scenes[j]->Id, scenes[j], sceneRow);
     }
   }
 }
 
 const std::shared_ptr<xh::MainMaps>& MapFactory::MainMaps() { return TheWorld().mainMaps; }
 
-std::shared_ptr<Map> MapFactory::GetMap(int id) { return Find(TheWorld().IdToMap, id); }
+std::shared_ptr<Map> MapFactory::GetMap(int id) { return TheWorld().IdToMap.Get(id); }
 std::shared_ptr<Map> MapFactory::GetMap(std::string_view name) { return FindByName(TheWorld().IdToMap, name); }
-std::shared_ptr<MainMap> MapFactory::GetMainMap(int id) { return Find(TheWorld().IdToMainMap, id); }
-std::shared_ptr<MapConfigInfo> MapFactory::GetMapConfigInfo(int id) { return Find(TheWorld().IdToMapConfigInfo, id); }
+std::shared_ptr<MainMap> MapFactory::GetMainMap(int id) { return TheWorld().IdToMainMap.Get(id); }
+std::shared_ptr<MapConfigInfo> MapFactory::GetMapConfigInfo(int id) { return TheWorld().IdToMapConfigInfo.Get(id); }
 std::shared_ptr<MapConfigInfo> MapFactory::GetMapConfigInfo(std::string_view name) {
   return FindByName(TheWorld().IdToMapConfigInfo, name);
 }

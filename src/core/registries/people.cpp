@@ -44,12 +44,9 @@ void NpcInfoListMg::Init(std::shared_ptr<NpcInfoList> npcInfoList) {
   }
   const auto& rows = npcInfoList->NpcInfos;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i]) throw RegistryError(RowName("NpcInfos", i) + ": empty row");
-    try {
-      IdToNpcs_includeDie().Add(rows[i]->Id, rows[i]);
-    } catch (const DuplicateKeyError& e) {
-      throw DuplicateKeyError(RowName("NpcInfos", i) + ": " + e.what());
-    }
+    const std::string row = RowName("NpcInfos", i);
+    if (!rows[i]) throw RegistryError(row + ": empty row");
+    AddRow(IdToNpcs_includeDie(), rows[i]->Id, rows[i], row);
     if (!rows[i]->Die) IdToNpcs().Add(rows[i]->Id, rows[i]);
   }
 }
@@ -65,15 +62,8 @@ const NpcInfoListMg::NpcMap& NpcInfoListMg::GetAllNpcsIncludeDieDic() { return I
 NpcInfoListMg::Npcs NpcInfoListMg::GetAllNpcs() { return IdToNpcs().Values(); }
 const NpcInfoListMg::NpcMap& NpcInfoListMg::GetAllNpcsDic() { return IdToNpcs(); }
 
-std::shared_ptr<NpcInfo> NpcInfoListMg::GetNpcInfo(int NpcId) {
-  auto* found = IdToNpcs().Find(NpcId);
-  return found ? *found : nullptr;
-}
-
-std::shared_ptr<NpcInfo> NpcInfoListMg::GetNpcInfo_IncludeDie(int NpcId) {
-  auto* found = IdToNpcs_includeDie().Find(NpcId);
-  return found ? *found : nullptr;
-}
+std::shared_ptr<NpcInfo> NpcInfoListMg::GetNpcInfo(int NpcId) { return IdToNpcs().Get(NpcId); }
+std::shared_ptr<NpcInfo> NpcInfoListMg::GetNpcInfo_IncludeDie(int NpcId) { return IdToNpcs_includeDie().Get(NpcId); }
 
 int NpcInfoListMg::GetNumFromScene(int sceneid) {
   int n = 0;

@@ -1,6 +1,5 @@
 #include "core/registries/registry_rows.h"
 #include "core/registries/tables.h"
-#include "platform/io/log.h"
 #include "platform/io/random.h"
 
 namespace xh {
@@ -44,13 +43,8 @@ int Crossbreed(int r1, int r2) {
 }  // namespace
 
 void RaceInfo::Init(std::shared_ptr<RaceList> raceList) {
-  IdToRace().Clear();
-  if (!raceList) {
-    log::Debug("NULL");
-    return;
-  }
-  AddRows(
-      IdToRace(), raceList->Races, "Races", [](const Race& r) { return r.RaceId; },
+  Reload(
+      IdToRace(), raceList, &RaceList::Races, "Races", [](const Race& r) { return r.RaceId; },
       [](const Race& r, const std::string& row) {
         for (const auto& s : kRaceStrings) BonusString::Parse(r.*s.text, row + "." + std::string(s.name));
       });
@@ -82,10 +76,7 @@ HeroInfo& RaceInfo::StrCover(std::string_view str, HeroInfo& heroInfo, int n) {
 
 SkillList RaceInfo::GetRaceSkills(int raceid) {
   const auto race = GetRace(raceid);
-  SkillList skills;
-  for (int id : BonusString::Parse(race->Const, Source(*race, "Const")).Skills)
-    skills.push_back(std::make_shared<SimpleSkill>(id, 1, 0));
-  return skills;
+  return BonusString::Parse(race->Const, Source(*race, "Const")).NewSkills();
 }
 
 int RaceInfo::GetSRaceReproduction(int raceid1, int raceid2) {

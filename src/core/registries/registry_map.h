@@ -31,6 +31,11 @@ class RegistryMap {
     return it == index_.end() ? nullptr : &slots_[it->second]->second;
   }
   const V* Find(const K& k) const { return const_cast<RegistryMap*>(this)->Find(k); }
+  /// A copy of the value, or an empty value (null for the registries' records).
+  V Get(const K& k) const {
+    const V* v = Find(k);
+    return v ? *v : V{};
+  }
 
   /// Adds a value; a key already there is an error.
   V& Add(const K& k, V v) {

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/registries/registry_error.h"
 #include "core/registries/registry_map.h"
+#include "platform/io/log.h"
 
 namespace xh {
 
@@ -18,20 +20,27 @@ inline std::string RowName(std::string_view list, size_t index) {
   return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
-/// Adds every row under key(row) after check(row, rowName). A null row is an error, and so is a duplicate key,
-/// which keeps its type (DuplicateKeyError) and gains the row's name.
+/// Adds one row; a duplicate key keeps its type (DuplicateKeyError) and gains the row's name.
+template <class K, class V>
+void AddRow(RegistryMap<K, V>& map, const std::type_identity_t<K>& key, std::type_identity_t<V> value,
+            const std::string& rowName) {
+  try {
+    map.Add(key, std::move(value));
+  } catch (const DuplicateKeyError& e) {
+    throw DuplicateKeyError(rowName + ": " + e.what());
+  }
+}
+
+/// Adds every row under key(row) after check(row, rowName). A null row is an error, and so is a duplicate key.
 template <class K, class Row, class KeyOf, class Check>
 void AddRows(RegistryMap<K, std::shared_ptr<Row>>& map, const std::vector<std::shared_ptr<Row>>& rows,
              std::string_view list, KeyOf key, Check check) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
-    if (!row) throw RegistryError(RowName(list, i) + ": empty row");
-    check(*row, RowName(list, i));
-    try {
-      map.Add(key(*row), row);
-    } catch (const DuplicateKeyError& e) {
-      throw DuplicateKeyError(RowName(list, i) + ": " + e.what());
-    }
+    const std::string name = RowName(list, i);
+    if (!row) throw RegistryError(name + ": empty row");
+    check(*row, name);
+    AddRow(map, key(*row), row, name);
   }
 }
 
@@ -39,6 +48,19 @@ template <class K, class Row, class KeyOf>
 void AddRows(RegistryMap<K, std::shared_ptr<Row>>& map, const std::vector<std::shared_ptr<Row>>& rows,
              std::string_view list, KeyOf key) {
   AddRows(map, rows, list, key, [](const Row&, const std::string&) {});
+}
+
+/// The Init of a registry: empties the map and adds the rows of the loaded list. No list (a table that could not
+/// be read) leaves the map empty, with the line "NULL" in the debug log.
+template <class K, class Row, class List, class KeyOf, class Check>
+void Reload(RegistryMap<K, std::shared_ptr<Row>>& map, const std::shared_ptr<List>& loaded,
+            std::vector<std::shared_ptr<Row>> List::*rows, std::string_view list, KeyOf key, Check check) {
+  map.Clear();
+  if (!loaded) {
+    log::Debug("NULL");
+    return;
+  }
+  AddRows(map, (*loaded).*rows, list, key, check);
 }
 
 }  // namespace xh

@@ -4,7 +4,6 @@
 #include "core/registries/registry_rows.h"
 #include "core/registries/saturate.h"
 #include "core/registries/tables.h"
-#include "platform/io/log.h"
 #include "platform/io/random.h"
 
 namespace xh {
@@ -20,19 +19,14 @@ std::string EffectSource(const TalentInfo& t) { return "talent " + std::to_strin
 }  // namespace
 
 void TalentInfoListMg::Init(std::shared_ptr<TalentInfoList> talentInfoList) {
-  IdToTalentInfo().Clear();
-  if (!talentInfoList) {
-    log::Debug("NULL");
-    return;
-  }
-  AddRows(
-      IdToTalentInfo(), talentInfoList->TalentInfos, "TalentInfos", [](const TalentInfo& t) { return t.Id; },
+  Reload(
+      IdToTalentInfo(), talentInfoList, &TalentInfoList::TalentInfos, "TalentInfos",
+      [](const TalentInfo& t) { return t.Id; },
       [](const TalentInfo& t, const std::string& row) { TalentEffect::Parse(t.Effect, row + ".Effect"); });
 }
 
 std::shared_ptr<TalentInfo> TalentInfoListMg::GetTalentInfo(int talentInfoId) {
-  auto* found = IdToTalentInfo().Find(talentInfoId);
-  return found ? *found : nullptr;
+  return IdToTalentInfo().Get(talentInfoId);
 }
 
 std::vector<int> TalentInfoListMg::GetRandomTalent(int num) {

@@ -1,27 +1,18 @@
 #include "core/rules/date.h"
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 
+#include "core/rules/numbers.h"
+
 namespace xh {
-namespace {
-
-bool ReadInt(std::string_view s, int& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
-}  // namespace
 
 GameDate GameDate::Parse(std::string_view text) {
   const size_t colon = text.find(':');
-  GameDate d;
-  if (colon == std::string_view::npos || !ReadInt(text.substr(0, colon), d.year) ||
-      !ReadInt(text.substr(colon + 1), d.month) || d.month < 1 || d.month > 12)
-    throw std::invalid_argument("日期“" + std::string(text) + "”不是“年:月”");
-  return d;
+  const auto year = colon == std::string_view::npos ? std::nullopt : ReadNumber<int>(text.substr(0, colon));
+  const auto month = year ? ReadNumber<int>(text.substr(colon + 1)) : std::nullopt;
+  if (!month || *month < 1 || *month > 12) throw std::invalid_argument("日期“" + std::string(text) + "”不是“年:月”");
+  return {*year, *month};
 }
 
 std::string GameDate::ToString() const { return std::to_string(year) + ":" + std::to_string(month); }

@@ -1,11 +1,11 @@
 #include "core/rules/modifiers.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/rules/numbers.h"
 #include "platform/io/split.h"
 
 namespace xh {
@@ -32,14 +32,13 @@ bool IsPercent(AttrOp op) { return op == AttrOp::PercentUp || op == AttrOp::Perc
   throw std::invalid_argument("属性词条“" + std::string(entry) + "”" + why);
 }
 
-template <class T>
-bool ReadNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 }  // namespace
+
+std::optional<AttrOp> ModifierOpOf(std::string_view text) {
+  for (const auto& o : kOps)
+    if (o.text == text) return o.op;
+  return std::nullopt;
+}
 
 void Modifier::AddTo(AttrTables& tables, int m) const {
   switch (op) {
@@ -84,19 +83,21 @@ std::vector<Modifier> ParseModifiers(std::string_view text, ModifierSource sourc
     const auto fields = SplitAt(entry, ':');
     if (source == ModifierSource::SpecialAttr && fields[0] == "Skill") continue;
     if (fields.size() < 2) Damaged(entry, "缺少运算");
-    const OpName* op = nullptr;
-    for (const auto& o : kOps)
-      if (o.text == fields[1]) op = &o;
+    const auto op = ModifierOpOf(fields[1]);
     if (!op) continue;
     if (fields.size() < 3) Damaged(entry, "缺少数值");
 
     Modifier m;
     m.attr = AttrTypeTranslate::TranslateToAttrType(fields[0]);
-    m.op = op->op;
+    m.op = *op;
     if (IsPercent(m.op)) {
-      if (!ReadNumber(fields[2], m.percent) || !std::isfinite(m.percent)) Damaged(entry, "的百分数不是数");
-    } else if (!ReadNumber(fields[2], m.amount)) {
-      Damaged(entry, "的数值不是整数");
+      const auto percent = ReadNumber<float>(fields[2]);
+      if (!percent) Damaged(entry, "的百分数不是数");
+      m.percent = *percent;
+    } else {
+      const auto amount = ReadNumber<int>(fields[2]);
+      if (!amount) Damaged(entry, "的数值不是整数");
+      m.amount = *amount;
     }
     if (source == ModifierSource::Talent && fields.size() > 3)
       for (const auto& c : kConditions)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct AttrTables {
 };
 
 enum class AttrOp { PercentUp, PercentDown, FlatUp, FlatDown };
+
+/// The op of an entry's second field: "p+", "p-", "a+" or "a-"; none for any other text.
+std::optional<AttrOp> ModifierOpOf(std::string_view text);
 
 /// What a talent entry's weight depends on. Only talents carry one; an unknown or empty condition is None.
 enum class ModifierCondition { None, Friend, Enemy, LowFace };

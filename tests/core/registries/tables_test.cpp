@@ -105,7 +105,7 @@ TEST(BonusStrings, ParseSkipsWhatTheyDoNotNameAndRefuseAListedKeyWithoutItsNumbe
 }
 
 TEST(TalentEffects, EntriesCarryWhatTheirOpNeeds) {
-  using Op = ModifierOp;
+  using Op = AttrOp;
   const auto effect =
       TalentEffect::Parse("MaxHp:p+:2.5:friend##Age:a+:10:#Face:a-:20#Strength:a-:3:lowface#X:zz", "talent 4 Effect");
   ASSERT_EQ(effect.Entries.size(), 5u);
@@ -113,11 +113,13 @@ TEST(TalentEffects, EntriesCarryWhatTheirOpNeeds) {
   EXPECT_EQ((std::tuple{e[0].Key, e[0].Op, e[0].Percent, e[0].Condition}),
             (std::tuple{"MaxHp", Op::PercentUp, 2.5f, "friend"}));
   EXPECT_EQ((std::tuple{e[3].Op, e[3].Whole, e[3].Condition}), (std::tuple{Op::FlatDown, 3, "lowface"}));
-  EXPECT_EQ(e[4].Op, Op::Other);
+  EXPECT_FALSE(e[4].Op) << "another op";
   EXPECT_EQ((std::pair{effect.Change("Age"), effect.Change("Face")}), (std::pair{10, -20}));
   EXPECT_EQ(TalentEffect::Parse("Age:p+:5:#Age:x:2:", "").Change("Age"), 7) << "only a- subtracts";
 
-  for (const char* bad : {"Age", "Age:a+", "Face:a+:1.5:", "MaxHp:p+:x:", "MaxHp:p-:inf:", "Strength:a+:2.5:"})
+  // An amount the attribute pipeline could not read is refused here, at load, not in the middle of a battle.
+  for (const char* bad : {"Age", "Age:a+", "Face:a+:1.5:", "MaxHp:p+:x:", "MaxHp:p-:inf:", "Strength:a+:2.5:",
+                          "MaxHp:p+: 5:", "Speed:a+:+5:", "Age:a-:+1:"})
     EXPECT_THROW(TalentEffect::Parse(bad, "talent 4 Effect"), RegistryError) << bad;
 }
 
