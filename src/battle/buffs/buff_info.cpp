@@ -1,9 +1,8 @@
 #include <optional>
 
 #include "battle/buffs/buff.h"
+#include "battle/skills/definition_files.h"
 #include "core/global_data.h"
-#include "platform/io/errors.h"
-#include "platform/io/json.h"
 #include "platform/io/log.h"
 
 namespace xh {
@@ -14,29 +13,9 @@ std::optional<RegistryMap<int, std::shared_ptr<Buff>>>& Registry() {
   return map;
 }
 
-template <class E>
-void InRange(E value, int max, const std::string& file, const char* field) {
-  const int v = static_cast<int>(value);
-  if (v < 0 || v > max)
-    throw SkillError(file + ": " + field + " 的值 " + std::to_string(v) + " 不在 0 到 " + std::to_string(max) +
-                     " 之间");
-}
-
 std::shared_ptr<Buff> ReadBuff(const Resources::Asset& asset, const std::string& file) {
-  try {
-    // A skill or any other file of the folder must not pass as a buff with every field at its default.
-    json::Reader probe(asset.text, file);
-    probe.ExpectObject();
-    if (!probe.EnterField("EffectType")) throw SkillError(file + ": 不是buff（没有 EffectType）");
-  } catch (const IoError& e) {
-    throw SkillError(e.what());
-  }
-  auto buff = std::make_shared<Buff>();
-  try {
-    json::ReadInto(*buff, asset.text, file);
-  } catch (const IoError& e) {
-    throw SkillError(e.what());
-  }
+  using definitions::InRange;
+  auto buff = definitions::Read<Buff>(asset, file, "EffectType", "不是buff（没有 EffectType）");
   InRange(buff->EffectType, kEffectTypeMax, file, "EffectType");
   InRange(buff->BuffType, kBuffTypeMax, file, "BuffType");
   InRange(buff->BuffEnterType, kBuffEnterTypeMax, file, "BuffEnterType");
@@ -48,18 +27,7 @@ std::shared_ptr<Buff> ReadBuff(const Resources::Asset& asset, const std::string&
 
 RegistryMap<int, std::shared_ptr<Buff>> BuffInfo::Read(const std::vector<Resources::Asset>& assets,
                                                        const std::string& folder) {
-  RegistryMap<int, std::shared_ptr<Buff>> map;
-  for (const Resources::Asset& asset : assets) {
-    const std::string file = folder + "/" + asset.file;
-    auto buff = ReadBuff(asset, file);
-    const int id = buff->Id;
-    try {
-      map.Add(id, std::move(buff));
-    } catch (const DuplicateKeyError& e) {
-      throw SkillError(file + ": " + e.what());
-    }
-  }
-  return map;
+  return definitions::ReadFolder<Buff>(assets, folder, ReadBuff, [](const Buff& b) { return b.Id; });
 }
 
 void BuffInfo::Load(const std::vector<Resources::Asset>& assets, const std::string& folder) {

@@ -23,19 +23,6 @@ namespace {
 constexpr const char* kPlayerMissing = "前方可能遇到未知的危险,配置好队伍再过去吧！(你必须在队伍中)";
 constexpr const char* kTooMany = "超过队伍最大人数限制！({0}/{1})";
 
-int CellsOf(HeroAreaType kind) {
-  switch (kind) {
-    case HeroAreaType::x4:
-      return 4;
-    case HeroAreaType::x1:
-      return 1;
-    case HeroAreaType::x2_1:
-    case HeroAreaType::x2_2:
-      return 2;
-  }
-  throw std::invalid_argument(fmt::format("没有第 {} 种体型", static_cast<int>(kind)));
-}
-
 Collider* OutlineOf(Object& o) { return o.GetComponent<Collider>(); }
 
 void SetOutline(Object& figure, bool on) {
@@ -167,7 +154,7 @@ void BlankEditor::CancelEditor() {
   MarkEditing(false);
 }
 
-void BlankEditor::EditorAreaAmount(HeroAreaType areaType) { AreaAmount = CellsOf(areaType); }
+void BlankEditor::EditorAreaAmount(HeroAreaType areaType) { AreaAmount = FootprintSize(areaType); }
 
 void BlankEditor::StartDrag(Object& figure, HeroAreaType kind) {
   tempBlank = Handle<Object>(&figure);

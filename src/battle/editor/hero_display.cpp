@@ -64,7 +64,6 @@ void HeroDisplay::Init(Hero* hero) {
     AttrCalculate::HeroAttr(*attrs);
   }
   Init(*attrs);
-  Info = attrs;
   if (!BuffManager::Instance) return;
 
   std::vector<const IBuffer*> shown;

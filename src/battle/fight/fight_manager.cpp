@@ -226,10 +226,7 @@ void FightManager::EndExecution(uint64_t turn) {
 }
 
 void FightManager::ActionCallBack() {
-  if (messageBtn) messageBtn->SetInteractable(false);
-  for (auto* side : {&HeroList, &HeroList2})
-    for (Hero* h : *side)
-      if (h->ActiveSign) h->ActiveSign->SetShown(false);
+  HideTurnMarks();
   if (!RemoveHeroList.empty()) {
     const std::vector<Hero*> leaving = std::move(RemoveHeroList);
     RemoveHeroList.clear();
@@ -251,14 +248,8 @@ void FightManager::HeroActionOperation(Hero* hero) {
 }
 
 void FightManager::ExecuteSkillHandle() {
-  for (auto* side : {&HeroList, &HeroList2})
-    for (Hero* h : *side) h->SetClickEnable(true);
-  MyTeam->SetBeUse(false);
-  EnemyTeam->SetBeUse(false);
-  if (HeroActionPanel) {
-    HeroActionPanel->ShowCancel(false);
-    HeroActionPanel->DontDisplay();
-  }
+  EndPicking();
+  if (HeroActionPanel) HeroActionPanel->DontDisplay();
   if (FightMessage) FightMessage->Display();
   // The acting fighter's event: a skill cast between turns (a buff's in the fixed step) is nobody's action, and
   // the fighter that acted last must not bleed or heal for it.
@@ -274,11 +265,23 @@ void FightManager::OnUseSkill(Hero* hero, const std::vector<Hero*>& targets, con
   onUseSkill(hero, args);
 }
 
-void FightManager::ActionClear() {
+void FightManager::HideTurnMarks() {
   if (messageBtn) messageBtn->SetInteractable(false);
   for (auto* side : {&HeroList, &HeroList2})
     for (Hero* h : *side)
       if (h->ActiveSign) h->ActiveSign->SetShown(false);
+}
+
+void FightManager::EndPicking() {
+  for (auto* side : {&HeroList, &HeroList2})
+    for (Hero* h : *side) h->SetClickEnable(true);
+  MyTeam->SetBeUse(false);
+  EnemyTeam->SetBeUse(false);
+  if (HeroActionPanel) HeroActionPanel->ShowCancel(false);
+}
+
+void FightManager::ActionClear() {
+  HideTurnMarks();
   MyTeam->BeUse = false;
   EnemyTeam->BeUse = false;
   if (HeroActionPanel) HeroActionPanel->DontDisplay();
@@ -328,14 +331,8 @@ void FightManager::OnClickSleep() {
 }
 
 void FightManager::CancelTryExecuteSkill() {
-  for (auto* side : {&HeroList, &HeroList2})
-    for (Hero* h : *side) h->SetClickEnable(true);
-  MyTeam->SetBeUse(false);
-  EnemyTeam->SetBeUse(false);
-  if (HeroActionPanel) {
-    HeroActionPanel->ShowCancel(false);
-    HeroActionPanel->Display(CurrHero);
-  }
+  EndPicking();
+  if (HeroActionPanel) HeroActionPanel->Display(CurrHero);
 }
 
 void FightManager::TryExecuteSkill(const std::shared_ptr<SimpleSkill>& sskill) {
@@ -389,15 +386,13 @@ void FightManager::TryExecuteSkill(const std::shared_ptr<SimpleSkill>& sskill) {
   }
 }
 
-void FightManager::OnPointerForMyTeam(const std::vector<BlankObj>& pots) {
-  if (pots.empty() || !CurrHero) return;
-  log::Debug("Pointer In MyTeam");
-  SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
-}
+void FightManager::OnPointerForMyTeam(const std::vector<BlankObj>& pots) { ExecuteOnCells("MyTeam", pots); }
 
-void FightManager::OnPointerForEnemyTeam(const std::vector<BlankObj>& pots) {
+void FightManager::OnPointerForEnemyTeam(const std::vector<BlankObj>& pots) { ExecuteOnCells("EnemyTeam", pots); }
+
+void FightManager::ExecuteOnCells(const char* grid, const std::vector<BlankObj>& pots) {
   if (pots.empty() || !CurrHero) return;
-  log::Debug("Pointer In EnemyTeam");
+  log::Debug(std::string("Pointer In ") + grid);
   SkillManager::Instance->ExecuteSkill(CurrSkill, CurrHero, InSkillArea, &pots);
 }
 

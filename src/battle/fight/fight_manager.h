@@ -148,6 +148,12 @@ class FightManager : public Component {
   void StartEnd();
   /// Back to the scene screen, once.
   void ReturnToScene();
+  /// The log button off and every fighter's turn mark hidden.
+  void HideTurnMarks();
+  /// Target picking over: fighters take the pointer again, neither grid aims, Cancel hidden.
+  void EndPicking();
+  /// An aim accepted on one grid executes the chosen skill on the cells; no cell, nothing.
+  void ExecuteOnCells(const char* grid, const std::vector<BlankObj>& pots);
 
   struct Turn {
     uint64_t id = 0;  // 0: no turn open

@@ -110,7 +110,7 @@ void Fight_OtherOptions::OnClick_Return() {
 }
 
 void Fight_OtherOptions::OnClick_Exit() {
-  // The overlay goes too, so that the result panel of the defeat can be seen and tapped.
+  // Giving up leaves the battle at once, as a defeat, with the clock running again for the scene screen.
   SetShown(PausePanbel, false);
   Time::SetTimeScale(1);
   if (FightManager::Instance) FightManager::Instance->FightFalseImpluse();

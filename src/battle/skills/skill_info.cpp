@@ -1,9 +1,8 @@
 #include "battle/skills/skill_info.h"
 
+#include "battle/skills/definition_files.h"
 #include "battle/skills/skill_need.h"
 #include "core/global_data.h"
-#include "platform/io/errors.h"
-#include "platform/io/json.h"
 #include "platform/io/log.h"
 
 namespace xh {
@@ -14,35 +13,17 @@ std::optional<RegistryMap<int, std::shared_ptr<Skill>>>& Registry() {
   return map;
 }
 
-void InRange(int value, int max, const std::string& file, const char* field) {
-  if (value < 0 || value > max)
-    throw SkillError(file + ": " + field + " 的值 " + std::to_string(value) + " 不在 0 到 " + std::to_string(max) +
-                     " 之间");
-}
-
 std::shared_ptr<Skill> ReadSkill(const Resources::Asset& asset, const std::string& file) {
-  try {
-    // A file of the folder that is no skill must not pass as an empty one.
-    json::Reader probe(asset.text, file);
-    probe.ExpectObject();
-    if (!probe.EnterField("Property")) throw SkillError(file + ": 不是技能（没有 Property）");
-  } catch (const IoError& e) {
-    throw SkillError(e.what());
-  }
-  auto skill = std::make_shared<Skill>();
-  try {
-    json::ReadInto(*skill, asset.text, file);
-  } catch (const IoError& e) {
-    throw SkillError(e.what());
-  }
+  using definitions::InRange;
+  auto skill = definitions::Read<Skill>(asset, file, "Property", "不是技能（没有 Property）");
   const SkillProperty& p = skill->Property;
-  InRange(static_cast<int>(p.SkillType), kSkillTypeMax, file, "SkillType");
-  InRange(static_cast<int>(p.SkillTarget), kSkillTargetMax, file, "SkillTarget");
-  InRange(static_cast<int>(p.AreaType), kAreaTypeMax, file, "AreaType");
+  InRange(p.SkillType, kSkillTypeMax, file, "SkillType");
+  InRange(p.SkillTarget, kSkillTargetMax, file, "SkillTarget");
+  InRange(p.AreaType, kAreaTypeMax, file, "AreaType");
   for (const SkillBuff& b : skill->Effect.SkillBuffs) {
-    InRange(static_cast<int>(b.BuffTarget), kSkillBuffTargetMax, file, "BuffTarget");
-    InRange(static_cast<int>(b.BuffAddType), kBuffAddTypeMax, file, "BuffAddType");
-    InRange(static_cast<int>(b.BuffAddAttrType), static_cast<int>(AttrType::Agility), file, "BuffAddAttrType");
+    InRange(b.BuffTarget, kSkillBuffTargetMax, file, "BuffTarget");
+    InRange(b.BuffAddType, kBuffAddTypeMax, file, "BuffAddType");
+    InRange(b.BuffAddAttrType, static_cast<int>(AttrType::Agility), file, "BuffAddAttrType");
   }
   SkillNeed::Parse(p.Need, file);
   return skill;
@@ -52,18 +33,7 @@ std::shared_ptr<Skill> ReadSkill(const Resources::Asset& asset, const std::strin
 
 RegistryMap<int, std::shared_ptr<Skill>> SkillInfo::Read(const std::vector<Resources::Asset>& assets,
                                                          const std::string& folder) {
-  RegistryMap<int, std::shared_ptr<Skill>> map;
-  for (const Resources::Asset& asset : assets) {
-    const std::string file = folder + "/" + asset.file;
-    auto skill = ReadSkill(asset, file);
-    const int id = skill->Property.Id;
-    try {
-      map.Add(id, std::move(skill));
-    } catch (const DuplicateKeyError& e) {
-      throw SkillError(file + ": " + e.what());
-    }
-  }
-  return map;
+  return definitions::ReadFolder<Skill>(assets, folder, ReadSkill, [](const Skill& s) { return s.Property.Id; });
 }
 
 void SkillInfo::Load(const std::vector<Resources::Asset>& assets, const std::string& folder) {
