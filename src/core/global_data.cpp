@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/registries/saturate.h"
 #include "platform/io/log.h"
@@ -110,6 +111,10 @@ bool GlobalData::SetContribute(int fate, int value) {
   if (value < 0 && sum < 0) return false;
   contribution = Saturate(sum);
   return true;
+}
+
+std::shared_ptr<HeroInfo> PlayerHero() {
+  return GlobalData::Data.Heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(GlobalData::Data.Heros.front());
 }
 
 }  // namespace xh

@@ -113,4 +113,8 @@ class GlobalData {
   static bool SetContribute(int fate, int value);
 };
 
+/// The player character's hero record (the first of the team), whose bag the whole team shares; null when the team
+/// is empty or that id has no hero record.
+std::shared_ptr<HeroInfo> PlayerHero();
+
 }  // namespace xh

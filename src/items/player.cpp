@@ -8,11 +8,6 @@
 
 namespace xh {
 
-std::shared_ptr<HeroInfo> PlayerHero() {
-  const auto& heros = GlobalData::Data.Heros;
-  return heros.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(heros.front());
-}
-
 std::shared_ptr<NpcInfo> TradePlayer() {
   auto npc = GlobalData::GetMasterNpc();
   if (!npc) throw std::runtime_error("队伍里没有活着的主角，无人可以买卖");

@@ -1,17 +1,15 @@
-// The player character as the item panels and the trade see them: the hero whose bag the whole team shares (the
-// first of the team), and the person whose gold pays. The bag and the workshop show nothing without one; the
-// stores, the lottery and the donations count a team without a living player character as an error naming it.
+// The player character as the trade sees them: the person whose gold pays and the hero whose bag the whole team
+// shares. The stores, the lottery and the donations count a team without a living player character as an error
+// naming it; the bag and the workshop, which show nothing without one, ask PlayerHero().
 #pragma once
 
 #include <memory>
 
+#include "core/global_data.h"
 #include "core/records/hero.h"
 #include "core/records/people.h"
 
 namespace xh {
-
-/// The hero record of the first of the team, or null.
-std::shared_ptr<HeroInfo> PlayerHero();
 
 std::shared_ptr<NpcInfo> TradePlayer();
 std::shared_ptr<HeroInfo> TradePlayerHero();

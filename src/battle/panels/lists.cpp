@@ -36,12 +36,6 @@ void DestroyChildren(const Handle<Object>& list) {
   for (size_t i = parent.ChildCount(); i-- > 0;) Engine::Destroy(parent.Child(i));
 }
 
-/// The player character's stored record, whose bag every member of the team uses in battle.
-std::shared_ptr<HeroInfo> PlayerCharacter() {
-  if (GlobalData::Data.Heros.empty()) return nullptr;
-  return HeroInfoListMg::GetHeroInfo(GlobalData::Data.Heros.front());
-}
-
 bool UsableInBattle(const Consumable& item) {
   return item.ConsumableType == ConsumableType::main_fight || item.ConsumableType == ConsumableType::fight;
 }
@@ -191,7 +185,7 @@ void ItemPanel::Display(Hero*) {
   IsShow = true;
   DestroyChildren(Content);
   currBtn = {};
-  if (const auto player = PlayerCharacter(); player && Content)
+  if (const auto player = PlayerHero(); player && Content)
     for (const auto& item : player->ItemArray->consumables) {
       if (!item || !UsableInBattle(*item)) continue;
       auto* btn = PreItem.Instantiate(Entries(*Content))->GetComponent<Fight_ItemBtn>();

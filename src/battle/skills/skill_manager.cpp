@@ -28,11 +28,6 @@ bool PaysItems(const Hero* hero) {
   return std::find(team.begin(), team.end(), hero->HeroInfo->Id) != team.end();
 }
 
-std::shared_ptr<HeroInfo> PlayerCharacter() {
-  const auto& team = GlobalData::Data.Heros;
-  return team.empty() ? nullptr : HeroInfoListMg::GetHeroInfo(team.front());
-}
-
 SkillNeed NeedOf(const Skill& skill) {
   return SkillNeed::Parse(skill.Property.Need, "技能 " + std::to_string(skill.Property.Id));
 }
@@ -65,7 +60,7 @@ bool SkillManager::SatSkillNeed(Hero* hero, const SimpleSkill& simpleSkill) cons
         break;
       case SkillNeed::Kind::Item:
         if (PaysItems(hero)) {
-          const auto player = PlayerCharacter();
+          const auto player = PlayerHero();
           if (!player || !Knapsack::JudgeHeroHaveItemOrNot(*player, e.amount, 1)) return false;
         }
         break;
@@ -91,7 +86,7 @@ bool SkillManager::DoSkillNeed(Hero* hero, const SimpleSkill& simpleSkill) {
         break;
       case SkillNeed::Kind::Item:
         if (PaysItems(hero))
-          if (const auto player = PlayerCharacter()) Knapsack::RemoveItem(*player, e.amount, -1, 1);
+          if (const auto player = PlayerHero()) Knapsack::RemoveItem(*player, e.amount, -1, 1);
         break;
       case SkillNeed::Kind::Body: {
         const auto& others = FightManager::Instance->GetEnemys(hero);

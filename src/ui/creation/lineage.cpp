@@ -7,7 +7,6 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "core/rules/law.h"
-#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh::lineage {

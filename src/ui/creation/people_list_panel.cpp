@@ -7,7 +7,6 @@
 #include "items/knapsack.h"
 #include "platform/io/log.h"
 #include "ui/creation/lineage.h"
-#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {

@@ -18,7 +18,6 @@
 #include "platform/io/log.h"
 #include "platform/scene/input.h"
 #include "ui/frame/settings_panel.h"
-#include "ui/player_hero.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {

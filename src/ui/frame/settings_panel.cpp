@@ -11,7 +11,6 @@
 #include "platform/io/random.h"
 #include "platform/io/save_store.h"
 #include "ui/button_label.h"
-#include "ui/player_hero.h"
 
 // The developer unlock is a setting of the build.
 #ifndef XINHUO_DEV_NAME

@@ -8,7 +8,6 @@
 #include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
-#include "ui/player_hero.h"
 #include "ui/role/entries.h"
 
 namespace xh {
