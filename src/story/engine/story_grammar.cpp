@@ -114,6 +114,13 @@ std::shared_ptr<HeroInfo> StoryPlayerHero() {
   return hero;
 }
 
+std::string SpeakerName(const std::string& name) {
+  if (name != "主角") return name;
+  const auto& team = GlobalData::Data.Heros;
+  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
+  return player ? player->FullName() : name;
+}
+
 std::span<const StoryCommand> StoryCommands() { return kCommands; }
 
 const StoryCommand* FindStoryCommand(std::string_view name) {

@@ -13,6 +13,7 @@
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
 #include "platform/scene/engine.h"
+#include "story/engine/story_grammar.h"
 #include "story/people/npc_object_panel.h"
 #include "story/people/person_words.h"
 #include "story/scene/child_list.h"
@@ -41,14 +42,6 @@ std::vector<std::string> Fields(const std::string& line) {
 std::string WithName(std::string text, const NpcInfo& npc) {
   if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, npc.FullName());
   return text;
-}
-
-/// The player character's lines are labelled with the player character's name, even after death.
-std::string SpeakerName(const std::string& name) {
-  if (name != "主角") return name;
-  const auto& team = GlobalData::Data.Heros;
-  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
-  return player ? player->FullName() : name;
 }
 
 /// An approach's options read as consent and refusal; a choice of the player's own names its deeds.
