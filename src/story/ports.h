@@ -1,6 +1,6 @@
-// What the story engine needs from the folder above it (the character panels) and from panels that later
-// folders add: the story commands that open them. The app connects each hook at start; a command whose hook
-// is unset stops its story and says so in the log.
+// The panels and screens that the story engine's hand-over commands open: those of the folders below, which
+// this folder's links connect, and the character panels of the folder above, which the app connects. A command
+// whose hook is unset stops its story and says so in the log.
 #pragma once
 
 #include <functional>

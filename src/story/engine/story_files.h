@@ -27,9 +27,6 @@ struct StoryElement {
   std::string value;
 };
 
-/// A story-line element, the same shape as a story step.
-using StoryLineElement = StoryElement;
-
 /// A story file's stories by name, or a story-line file's lines by "name#value", in file order.
 class StoryDict {
  public:

@@ -29,9 +29,6 @@ constexpr StoryCommand kCommands[] = {
     {"DIEROLE", StoryValue::Any, StoryRet::None},     {"LOTTERY", StoryValue::Any, StoryRet::None},
 };
 
-std::shared_ptr<NpcInfo> Master() { return StoryPlayer(); }
-std::shared_ptr<HeroInfo> MasterHero() { return StoryPlayerHero(); }
-
 /// Part i as a number, or none when it is missing or not one.
 std::optional<int> Num(const std::vector<std::string>& parts, size_t i) {
   return i < parts.size() ? ParseInt32(parts[i]) : std::nullopt;
@@ -53,7 +50,7 @@ const std::vector<StoryCondition>& Conditions() {
        {A::Item, A::Count},
        [](const std::vector<std::string>& p) {
          const auto id = Num(p, 1), count = Num(p, 2);
-         return id && count && *count >= 0 && Knapsack::JudgeHeroHaveItemOrNot(*MasterHero(), *id, *count);
+         return id && count && *count >= 0 && Knapsack::JudgeHeroHaveItemOrNot(*StoryPlayerHero(), *id, *count);
        }},
       {"key",
        {A::StoryLine, A::Number},
@@ -77,7 +74,7 @@ const std::vector<StoryCondition>& Conditions() {
          const auto city = CityStateSet::GetOutJail();
          return city && city->JailTime <= 0;
        }},
-      {"gold", {A::Number}, AtLeast([] { return Master()->Gold; })},
+      {"gold", {A::Number}, AtLeast([] { return StoryPlayer()->Gold; })},
       {"contribute",
        {A::Fate, A::Number},
        [](const std::vector<std::string>& p) {
@@ -85,16 +82,16 @@ const std::vector<StoryCondition>& Conditions() {
          return fate && n && GlobalData::GetContribute(*fate) >= *n;
        }},
       {"intellect", {A::Number}, AtLeast([] {
-         const auto copy = HeroInfo::Copy(*MasterHero());
+         const auto copy = HeroInfo::Copy(*StoryPlayerHero());
          AttrCalculate::HeroAttr(*copy);
          return copy->Intellect;
        })},
-      {"face", {A::Number}, AtLeast([] { return Master()->FaceValue; })},
+      {"face", {A::Number}, AtLeast([] { return StoryPlayer()->FaceValue; })},
       {"sex",
        {A::Number},
        [](const std::vector<std::string>& p) {
          const auto n = Num(p, 1);
-         return n && Master()->Sex == *n;
+         return n && StoryPlayer()->Sex == *n;
        }},
   };
   return table;
@@ -115,6 +112,13 @@ std::shared_ptr<HeroInfo> StoryPlayerHero() {
   auto hero = HeroInfoListMg::GetHeroInfo(id);
   if (!hero) throw std::runtime_error("主角 " + std::to_string(id) + " 没有战斗记录");
   return hero;
+}
+
+std::string SpeakerName(const std::string& name) {
+  if (name != "主角") return name;
+  const auto& team = GlobalData::Data.Heros;
+  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
+  return player ? player->FullName() : name;
 }
 
 std::span<const StoryCommand> StoryCommands() { return kCommands; }

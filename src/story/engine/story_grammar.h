@@ -20,6 +20,9 @@ struct HeroInfo;
 /// team without one is an error.
 std::shared_ptr<NpcInfo> StoryPlayer();
 std::shared_ptr<HeroInfo> StoryPlayerHero();
+/// A speaker as the dialogue boxes show it: "主角" is the player character's name, even after death, and stays
+/// "主角" only while the team has nobody.
+std::string SpeakerName(const std::string& name);
 
 /// The shape of a step's value.
 enum class StoryValue {

@@ -55,8 +55,8 @@ class StoryLineElementMg {
   /// Roles placed at a point, by role name, in the order they were first placed.
   using Roles = std::vector<std::pair<std::string, pugi::xml_node>>;
 
+  /// The bound story-line file, or null.
   const StoryDict* storylinesXML = nullptr;
-  std::vector<StoryLineElement> storylineElements;
   /// The engine whose stories a STORY rule starts.
   StoryManager* manager = nullptr;
 

@@ -1,6 +1,5 @@
 #include "story/engine/story_panels.h"
 
-#include "core/records/people.h"
 #include "story/engine/story_grammar.h"
 #include "story/engine/story_manager.h"
 
@@ -18,7 +17,7 @@ StoryManager& Owner(const Component& box) {
 
 void StoryPanel::ShowDialog(const std::string& name, const std::string& content) {
   object().SetShown(true);
-  if (rname) rname->SetText(name == "主角" ? StoryPlayer()->FullName() : name);
+  if (rname) rname->SetText(SpeakerName(name));
   if (dialogText) dialogText->SetText(content);
 }
 

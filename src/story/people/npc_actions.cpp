@@ -3,8 +3,10 @@
 // exchange of items live here, so that a refusal never leaves half an effect behind.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "battle/grid/blank_fight.h"
 #include "core/feedback/toast.h"
@@ -98,14 +100,13 @@ Taken Take(HeroInfo& giver, const std::shared_ptr<Item>& item, int count) {
 /// Puts into the receiver's bag what Take removed: a worn kind's instance keeps its number and attributes.
 std::shared_ptr<Item> Put(HeroInfo& receiver, const Taken& taken) {
   if (!taken.piece) return Knapsack::AddItem(receiver, taken.id, taken.count, -1);
-  if (Knapsack::GetEquipment(taken.id)) {
-    auto added = Knapsack::SetPlayerGetEquipment(receiver, taken.id, taken.index);
+  const auto keepAttr = [&](auto added) -> std::shared_ptr<Item> {
     if (added) added->SpecialAttr = taken.attr;
     return added;
-  }
-  auto added = Knapsack::SetPlayerGetWeapon(receiver, taken.id, taken.index);
-  if (added) added->SpecialAttr = taken.attr;
-  return added;
+  };
+  if (Knapsack::GetEquipment(taken.id))
+    return keepAttr(Knapsack::SetPlayerGetEquipment(receiver, taken.id, taken.index));
+  return keepAttr(Knapsack::SetPlayerGetWeapon(receiver, taken.id, taken.index));
 }
 
 bool Holds(HeroInfo& hero, const Item& entry) {
@@ -172,33 +173,84 @@ void CheckItems(NpcInfo& person) {
   if (NpcManager::Instance) NpcManager::Instance->CheckItems(person);
 }
 
+/// The place of a dealing's flag in an entry of `Data.ActionSets`; a type outside the seven counts as the first.
+size_t FlagPlace(NpcInteractionType type) {
+  const int place = static_cast<int>(type);
+  return place < 0 || place >= kFlagCount ? 0 : static_cast<size_t>(place);
+}
+
+/// The flags of an entry when it is the person's, or none.
+std::optional<std::string_view> FlagsOf(std::string_view entry, const std::string& id) {
+  const size_t hash = entry.find('#');
+  if (hash == std::string_view::npos || entry.substr(0, hash) != id) return std::nullopt;
+  return entry.substr(hash + 1);
+}
+
+/// The first two gates of a dealing: a person younger than it asks, and the dead. True when one of them answered.
+bool TooYoungOrDead(NpcObjectPanel& panel, const NpcInfo& person, int minAge) {
+  if (person.Age < minAge) {
+    panel.StartDialog("年幼");
+    return true;
+  }
+  if (person.Die) {
+    panel.StartDialog("死亡");
+    return true;
+  }
+  return false;
+}
+
+/// A dealing of the menu that may be used once per person and month.
+struct Monthly {
+  int minAge;
+  /// Whether an enemy turns it down ("敌对").
+  bool enemyRefuses;
+  NpcInteractionType flag;
+  /// The answer when the month's flag is already taken.
+  const char* used;
+  int energy;
+};
+
+/// Walks a monthly dealing's gates in their order: age, death, enmity, the month's flag and the energy. True when
+/// the dealing goes ahead, its flag then set and its energy spent.
+bool GoesAhead(NpcObjectPanel& panel, const Parties& p, const Monthly& d) {
+  const auto& person = p.person;
+  if (TooYoungOrDead(panel, *person, d.minAge)) return false;
+  if (d.enemyRefuses && Pair(*p.player, *person).relation == RelationKind::enemy) {
+    Answer(panel, person, "敌对");
+    return false;
+  }
+  if (!panel.CanInteractionOrNot(*person, d.flag)) {
+    Answer(panel, person, d.used);
+    return false;
+  }
+  if (!panel.SetEnergy(d.energy)) return false;
+  panel.SetInteractionNote(*person, d.flag);
+  return true;
+}
+
 }  // namespace
 
 bool NpcObjectPanel::CanInteractionOrNot(const xh::NpcInfo& npc, NpcInteractionType type) const {
-  int place = static_cast<int>(type);
-  if (place < 0 || place >= kFlagCount) place = 0;
+  const size_t place = FlagPlace(type);
   const std::string id = std::to_string(npc.Id);
-  for (const std::string& entry : GlobalData::Data.ActionSets) {
-    const size_t hash = entry.find('#');
-    if (hash == std::string::npos || entry.compare(0, hash, id) != 0) continue;
-    const std::string_view flags = std::string_view(entry).substr(hash + 1);
-    if (static_cast<size_t>(place) < flags.size() && flags[place] == '1') return false;
-  }
+  for (const std::string& entry : GlobalData::Data.ActionSets)
+    if (const auto flags = FlagsOf(entry, id); flags && place < flags->size() && (*flags)[place] == '1') return false;
   return true;
 }
 
 void NpcObjectPanel::SetInteractionNote(const xh::NpcInfo& npc, NpcInteractionType type) {
-  int place = static_cast<int>(type);
-  if (place < 0 || place >= kFlagCount) place = 0;
+  const size_t place = FlagPlace(type);
   const std::string id = std::to_string(npc.Id);
   auto& sets = GlobalData::Data.ActionSets;
   std::string* last = nullptr;
+  std::string flags(kFlagCount, '0');
   for (std::string& entry : sets)
-    if (const size_t hash = entry.find('#'); hash != std::string::npos && entry.compare(0, hash, id) == 0)
+    if (const auto found = FlagsOf(entry, id)) {
       last = &entry;
-  std::string flags = last ? last->substr(last->find('#') + 1) : std::string(kFlagCount, '0');
+      flags = std::string(*found);
+    }
   // A damaged entry too short for the flag is filled out with unused flags.
-  if (flags.size() <= static_cast<size_t>(place)) flags.resize(kFlagCount, '0');
+  if (flags.size() <= place) flags.resize(kFlagCount, '0');
   flags[place] = '1';
   if (last)
     *last = id + "#" + flags;
@@ -219,14 +271,9 @@ bool NpcObjectPanel::SetEnergy(int value) {
 
 void NpcObjectPanel::OnClick_Talk() {
   const Parties p = PartiesOf(NpcInfo);
-  if (!p) return;
+  if (!p || !GoesAhead(*this, p, {ES::Action_minAge, true, NpcInteractionType::Talk, "拒绝切磋", ES::TalkEnergyValue}))
+    return;
   const auto person = p.person;
-  if (person->Age < ES::Action_minAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
-  if (Pair(*p.player, *person).relation == RelationKind::enemy) return Answer(*this, person, "敌对");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Talk)) return Answer(*this, person, "拒绝切磋");
-  if (!SetEnergy(ES::TalkEnergyValue)) return;
-  SetInteractionNote(*person, NpcInteractionType::Talk);
   AddAffinity(*person, *p.player, ES::TalkAddValue);
   Record(LifeKind::Greeting, *p.player, *person);
   Answer(*this, person, "亲近");
@@ -234,26 +281,19 @@ void NpcObjectPanel::OnClick_Talk() {
 
 void NpcObjectPanel::OnClick_match() {
   const Parties p = PartiesOf(NpcInfo);
-  if (!p) return;
-  const auto person = p.person;
-  if (person->Age < ES::Action_minAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
-  if (Pair(*p.player, *person).relation == RelationKind::enemy) return Answer(*this, person, "敌对");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Match)) return Answer(*this, person, "拒绝切磋");
-  if (!SetEnergy(ES::MatchEnergyValue)) return;
-  SetInteractionNote(*person, NpcInteractionType::Match);
-  Answer(*this, person, "同意切磋");
+  if (!p ||
+      !GoesAhead(*this, p, {ES::Action_minAge, true, NpcInteractionType::Match, "拒绝切磋", ES::MatchEnergyValue}))
+    return;
+  Answer(*this, p.person, "同意切磋");
 }
 
 void NpcObjectPanel::OnClick_attack() {
   const Parties p = PartiesOf(NpcInfo);
-  if (!p) return;
+  // Whoever the person is to the player, an enemy included, may be attacked.
+  if (!p ||
+      !GoesAhead(*this, p, {ES::Action_AdultAge, false, NpcInteractionType::Attack, "拒绝袭击", ES::DamageEnergyValue}))
+    return;
   const auto person = p.person;
-  if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Attack)) return Answer(*this, person, "拒绝袭击");
-  if (!SetEnergy(ES::DamageEnergyValue)) return;
-  SetInteractionNote(*person, NpcInteractionType::Attack);
   AddAffinity(*person, *p.player, ES::AttackReduceValue);
   Record(LifeKind::Attack, *p.player, *person);
   Answer(*this, person, "同意袭击");
@@ -263,8 +303,7 @@ void NpcObjectPanel::OnClick_gift() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  if (person->Age < ES::Action_minAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
+  if (TooYoungOrDead(*this, *person, ES::Action_minAge)) return;
   if (CanInteractionOrNot(*person, NpcInteractionType::Give)) {
     Main_KnapsackPanel* bag = PlayerBag(knapsackPanel);
     if (!bag) return log::Warn("本界面没有背包，送不了礼");
@@ -304,9 +343,8 @@ void NpcObjectPanel::OnClick_get(const std::shared_ptr<Item>& item) {
   const Parties p = PartiesOf(NpcInfo);
   if (!p || !item || !Holds(*p.personHero, *item)) return;
   const auto person = p.person;
-  if (!SetEnergy(ES::GetEnergyValue)) return;
-  if (person->Age < ES::Action_minAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
+  // The energy goes first: a request turned down still costs it.
+  if (!SetEnergy(ES::GetEnergyValue) || TooYoungOrDead(*this, *person, ES::Action_minAge)) return;
   const int worth = QualityOf(*item) * 1000 + 1000;
   if (CanInteractionOrNot(*person, NpcInteractionType::Need) && Pair(*p.player, *person).relatValue > worth &&
       MoveOne(*p.personHero, *p.playerHero, item)) {
@@ -334,13 +372,10 @@ void NpcObjectPanel::OnClick_getAfterDie(const std::shared_ptr<Item>& item) {
 
 void NpcObjectPanel::OnClick_steal(const std::shared_ptr<Item>& item) {
   const Parties p = PartiesOf(NpcInfo);
-  if (!p || !item || !Holds(*p.personHero, *item)) return;
+  if (!p || !item || !Holds(*p.personHero, *item) ||
+      !GoesAhead(*this, p, {ES::Action_minAge, false, NpcInteractionType::Steal, "拒绝偷窃", ES::StealEnergyValue}))
+    return;
   const auto person = p.person;
-  if (person->Age < ES::Action_minAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
-  if (!CanInteractionOrNot(*person, NpcInteractionType::Steal)) return Answer(*this, person, "拒绝偷窃");
-  if (!SetEnergy(ES::StealEnergyValue)) return;
-  SetInteractionNote(*person, NpcInteractionType::Steal);
   const int chance = TheftChance(*p.player, *p.playerHero, *p.personHero, Pair(*person, *p.player).relation, *item);
   if (chance < Random::Range(0, 101)) {
     if (MoveOne(*p.personHero, *p.playerHero, item)) {
@@ -357,8 +392,7 @@ void NpcObjectPanel::OnClick_friend() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
+  if (TooYoungOrDead(*this, *person, ES::Action_AdultAge)) return;
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::friend_) return StartDialog("已结交");
   if (pair.relatValue < ES::FriendNeedValue || pair.relation != RelationKind::none)
@@ -372,8 +406,7 @@ void NpcObjectPanel::OnClick_marry() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  if (!Adult(*person)) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
+  if (TooYoungOrDead(*this, *person, ES::Intimacy_minAge)) return;
   if (!Adult(*p.player)) return Answer(*this, person, "拒绝结婚");
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::couple) return StartDialog("已结婚");
@@ -438,8 +471,7 @@ void NpcObjectPanel::OnClick_Play() {
   const Parties p = PartiesOf(NpcInfo);
   if (!p) return;
   const auto person = p.person;
-  if (person->Age < ES::Action_AdultAge) return StartDialog("年幼");
-  if (person->Die) return StartDialog("死亡");
+  if (TooYoungOrDead(*this, *person, ES::Action_AdultAge)) return;
   if (static_cast<int>(GlobalData::Data.Heros.size()) >= GlobalData::GetMaxHeroNum())
     return Toast("已达到最大入队人数！", "red", TextHudType::fly);
   if (p.playerHero->Level < p.personHero->Level) return Toast("等级低于对方", "red", TextHudType::fly);

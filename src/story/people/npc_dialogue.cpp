@@ -13,8 +13,10 @@
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
 #include "platform/scene/engine.h"
+#include "story/engine/story_grammar.h"
 #include "story/people/npc_object_panel.h"
 #include "story/people/person_words.h"
+#include "story/scene/child_list.h"
 #include "story/scene/scene_pos_manager.h"
 #include "world/sim/npc_manager.h"
 #include "world/sim/people_lookup.h"
@@ -22,13 +24,6 @@
 namespace xh {
 
 namespace {
-
-/// The player character among the living; the dialogue has no meaning without one.
-NpcInfo& Player() {
-  const auto player = GlobalData::GetMasterNpc();
-  if (!player) throw std::runtime_error("队伍里没有活着的主角，对话无人可说");
-  return *player;
-}
 
 NpcManager& Sim() {
   if (!NpcManager::Instance) throw std::runtime_error("没有人物模拟，对话里的事无从发生");
@@ -47,22 +42,6 @@ std::vector<std::string> Fields(const std::string& line) {
 std::string WithName(std::string text, const NpcInfo& npc) {
   if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, npc.FullName());
   return text;
-}
-
-/// The player character's lines are labelled with the player character's name, even after death.
-std::string SpeakerName(const std::string& name) {
-  if (name != "主角") return name;
-  const auto& team = GlobalData::Data.Heros;
-  const auto player = team.empty() ? nullptr : NpcInfoListMg::GetNpcInfo_IncludeDie(team.front());
-  return player ? player->FullName() : name;
-}
-
-/// Sets the label of an option button, which its first child carries.
-void Label(Object& button, const std::string& text) {
-  Object* first = button.Child(0);
-  Text* label = first ? first->GetComponent<Text>() : nullptr;
-  if (!label) throw std::runtime_error("选项按钮“" + button.name() + "”的第一个子元素不是文字");
-  label->SetText(text);
 }
 
 /// An approach's options read as consent and refusal; a choice of the player's own names its deeds.
@@ -143,7 +122,7 @@ void NpcInteractionPanel::ShowSelect(const std::string& name, const std::string&
   if (flags.empty()) throw std::runtime_error("选择“" + content + "”没有选项");
   object().SetShown(false);
   object().SetShown(true);
-  while (blank->ChildCount() > 0) Engine::Destroy(blank->Child(blank->ChildCount() - 1));
+  DestroyChildren(*blank);
   flag1.clear();
   SelectContent->SetShown(true);
   // While a choice is up only its options answer: the box's own tap would skip it.
@@ -160,10 +139,10 @@ void NpcInteractionPanel::ShowSelect(const std::string& name, const std::string&
     if (!b) throw std::runtime_error("选项按钮模板上没有按钮");
     b->onClick.Clear();
     b->onClick.Add([key] { Panel().StartDialog(key); });
-    Label(*option, OptionLabel(key, "同意"));
+    EntryLabel(*option).SetText(OptionLabel(key, "同意"));
   }
   flag2 = flags.back();
-  Label(No_Btn->object(), OptionLabel(flag2, "拒绝"));
+  EntryLabel(No_Btn->object()).SetText(OptionLabel(flag2, "拒绝"));
 }
 
 void NpcInteractionPanel::CloseDialog() { object().SetShown(false); }
@@ -204,7 +183,7 @@ void NpcObjectPanel::Dialog_Click() {
         std::vector<std::string> options(f.begin() + std::min<size_t>(2, f.size()), f.end());
         // Shaming is never offered when either of the two is under age.
         if (std::find(options.begin(), options.end(), "欺辱") != options.end() &&
-            (!NpcInfo || !Adult(*NpcInfo) || !Adult(Player())))
+            (!NpcInfo || !Adult(*NpcInfo) || !Adult(PlayerCharacter())))
           std::erase(options, std::string("欺辱"));
         return Box(*this).ShowSelect("主角", arg, options);
       }
@@ -217,7 +196,7 @@ void NpcObjectPanel::Dialog_Click() {
         const bool spar = *kind == LineKind::A_match;
         GlobalData::Battle_NpcAction = spar ? "切磋" : "袭击";
         GlobalData::Battle_Npc = NpcInfo;
-        if (spar) Sim().MathOver(*NpcInfo, Player());
+        if (spar) Sim().MathOver(*NpcInfo, PlayerCharacter());
         return StartBattle();
       }
       default:
@@ -226,10 +205,10 @@ void NpcObjectPanel::Dialog_Click() {
     if (!NpcInfo) throw std::runtime_error("对话没有对象，“" + f[0] + "”无从发生");
     switch (*kind) {
       case LineKind::JJ:
-        Sim().MakeFrind(*NpcInfo, Player());
+        Sim().MakeFrind(*NpcInfo, PlayerCharacter());
         break;
       case LineKind::JH:
-        Sim().MakeMarry(*NpcInfo, Player());
+        Sim().MakeMarry(*NpcInfo, PlayerCharacter());
         break;
       case LineKind::Kill: {
         Sim().Die(*NpcInfo);
@@ -246,23 +225,23 @@ void NpcObjectPanel::Dialog_Click() {
         break;
       }
       case LineKind::Fuck:
-        if (Adult(*NpcInfo) && Adult(Player())) {
-          Sim().Fuck(Player(), *NpcInfo, false);
+        if (Adult(*NpcInfo) && Adult(PlayerCharacter())) {
+          Sim().Fuck(PlayerCharacter(), *NpcInfo, false);
           FuckSomeoneFriend();
         }
         break;
       case LineKind::BeFuck:
-        Sim().Fuck(*NpcInfo, Player(), false);
+        Sim().Fuck(*NpcInfo, PlayerCharacter(), false);
         break;
       case LineKind::PPP:
-        Sim().Fuck(Player(), *NpcInfo, true);
+        Sim().Fuck(PlayerCharacter(), *NpcInfo, true);
         break;
       case LineKind::Die:
-        Sim().Die(Player());
+        Sim().Die(PlayerCharacter());
         CurrDialogue = nullptr;
         break;
       case LineKind::Rob: {
-        xh::NpcInfo& player = Player();
+        xh::NpcInfo& player = PlayerCharacter();
         const int64_t half = player.Gold / 2;
         NpcInfo->SetGold(half);
         player.Gold = half;
@@ -279,7 +258,7 @@ void NpcObjectPanel::StartBattle() { Engine::Get().LoadScreen(std::string(SceneN
 void NpcObjectPanel::KillSomeoneFriend() {
   if (!NpcInfo) return;
   const xh::NpcInfo& victim = *NpcInfo;
-  const int player = Player().Id;
+  const int player = PlayerCharacter().Id;
   struct Reaction {
     const char* text;
     int value;
@@ -312,7 +291,7 @@ void NpcObjectPanel::KillSomeoneInFatePot() {
 void NpcObjectPanel::FuckSomeoneFriend() {
   if (!NpcInfo) return;
   const int person = NpcInfo->Id;
-  const int player = Player().Id;
+  const int player = PlayerCharacter().Id;
   for (const auto& relation : NpcRelativeNet::GetNpcRelatives(person)) {
     if (!relation || relation->relation == RelationKind::none || relation->relation == RelationKind::enemy) continue;
     const auto a = NpcInfoListMg::GetNpcInfo(relation->npcAId);

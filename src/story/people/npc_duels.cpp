@@ -30,12 +30,6 @@ constexpr int kLevelBookItem = 16;
 /// without showing anything.
 int approachesStarted = 0;
 
-std::shared_ptr<NpcInfo> PlayerCharacter() {
-  auto player = GlobalData::GetMasterNpc();
-  if (!player) throw std::runtime_error("队伍里没有活着的主角，人物的来往无从说起");
-  return player;
-}
-
 /// One book per five levels of the sparring partner, never more than five.
 int LevelBooksFor(int level) { return std::clamp(level < 30 ? level / 5 : 5, 0, 5); }
 
@@ -60,7 +54,7 @@ void GiveLevelBooks(const NpcInfo& partner) {
   if (!hero) return log::Warn(partner.Xing + partner.Ming + " 没有英雄记录，切磋赢了也没有书");
   const int books = LevelBooksFor(hero->Level);
   if (books == 0) return;
-  const int playerId = PlayerCharacter()->Id;
+  const int playerId = PlayerCharacter().Id;
   const auto playerHero = HeroInfoListMg::GetHeroInfo(playerId);
   if (!playerHero) throw std::runtime_error("主角 " + std::to_string(playerId) + " 没有英雄记录，书无处可放");
   Knapsack::AddItem(*playerHero, kLevelBookItem, books, -1);
@@ -84,14 +78,14 @@ void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* s
   panel.NpcInfo = std::move(npc);
   ++approachesStarted;
   panel.StartDialog(script);
-  if (affinity != 0) NpcRelativeNet::SetRelatValue(panel.NpcInfo->Id, PlayerCharacter()->Id, affinity);
+  if (affinity != 0) NpcRelativeNet::SetRelatValue(panel.NpcInfo->Id, PlayerCharacter().Id, affinity);
   ShowCard(panel);
 }
 
 /// Marriage and procreation are between adults only; an approach that would break that is passed over, and the
 /// replay goes on with the next.
 void IntimateApproach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script) {
-  if (npc && !(Adult(*npc) && Adult(*PlayerCharacter())))
+  if (npc && !(Adult(*npc) && Adult(PlayerCharacter())))
     return log::Warn(npc->Xing + npc->Ming + " 的来访只属于成年人，略过");
   Approach(panel, std::move(npc), script, 0);
 }
@@ -113,11 +107,11 @@ void NpcObjectPanel::Start() {
     if (won) GiveLevelBooks(*npc);
   } else if (action == "袭击") {
     if (won) return StartDialog("袭击成功");
-    const auto player = PlayerCharacter();
-    const int affinity = NpcRelativeNet::GetNpcRelative(player->Id, npc->Id)->relatValue;
+    const xh::NpcInfo& player = PlayerCharacter();
+    const int affinity = NpcRelativeNet::GetNpcRelative(player.Id, npc->Id)->relatValue;
     std::string script = LostAttackScript(npc->Character, affinity);
     // Nobody shames a minor or is shamed by one: the person robs instead.
-    if (script == "袭击失败_欺辱" && !(Adult(*npc) && Adult(*player))) script = "袭击失败_抢劫";
+    if (script == "袭击失败_欺辱" && !(Adult(*npc) && Adult(player))) script = "袭击失败_抢劫";
     StartDialog(script);
   }
 }

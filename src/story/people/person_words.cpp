@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
+#include "story/scene/child_list.h"
 #include "world/sim/condition.h"
 #include "world/sim/people_lookup.h"
 
@@ -25,6 +26,12 @@ Object& EntriesOf(Object& parent) {
 }
 
 }  // namespace
+
+NpcInfo& PlayerCharacter() {
+  const auto player = GlobalData::GetMasterNpc();
+  if (!player) throw std::runtime_error("队伍里没有活着的主角，人物的来往无从说起");
+  return *player;
+}
 
 bool Adult(const NpcInfo& npc) { return npc.Age >= EnvironmentSetting::Intimacy_minAge; }
 
@@ -107,22 +114,14 @@ Object& PersonEntries::Add(const Template& entry, Object& parent, const NpcInfo&
                            std::function<void(Object&)> onTap) {
   Object* copy = entry.Instantiate(EntriesOf(parent));
   copy->SetName(std::to_string(npc.Id));
-  if (Object* first = copy->Child(0))
-    if (auto* text = first->GetComponent<Text>()) text->SetText(label);
-  auto* button = copy->GetComponent<Button>();
-  if (!button) throw std::runtime_error("人物条目“" + copy->name() + "”不是按钮");
-  button->onClick.Add([handle = Handle<Object>(copy), onTap = std::move(onTap)] {
+  if (Text* text = FirstChildText(*copy)) text->SetText(label);
+  EntryButton(*copy).onClick.Add([handle = Handle<Object>(copy), onTap = std::move(onTap)] {
     if (handle) onTap(*handle);
   });
   return *copy;
 }
 
-void PersonEntries::Clear(Object& parent) {
-  // Destroying detaches at once, so the entries are collected first.
-  std::vector<Object*> entries;
-  for (const auto& child : EntriesOf(parent).children()) entries.push_back(child.get());
-  for (Object* child : entries) Engine::Destroy(child);
-}
+void PersonEntries::Clear(Object& parent) { DestroyChildren(EntriesOf(parent)); }
 
 std::optional<int> PersonEntries::IdOf(const Object& entry) {
   const std::string& name = entry.name();

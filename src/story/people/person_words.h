@@ -14,6 +14,8 @@
 
 namespace xh {
 
+/// The player character among the living; an error when the team has none, as no dealing means anything then.
+NpcInfo& PlayerCharacter();
 /// Old enough for marriage, intimacy and everything near them.
 bool Adult(const NpcInfo& npc);
 /// "善", "中庸" or "恶"; empty for any other value.
@@ -57,7 +59,7 @@ struct PersonDetailTexts {
 /// person's id, and a tap that reads the id back from the name.
 struct PersonEntries {
   /// A copy of `entry` under `parent` (or under a scroll view's content) for the person; a tap calls `onTap`
-  /// with the person's id while the entry stands.
+  /// with the entry while it stands.
   static Object& Add(const Template& entry, Object& parent, const NpcInfo& npc, const std::string& label,
                      std::function<void(Object&)> onTap);
   /// Destroys every entry under the list.

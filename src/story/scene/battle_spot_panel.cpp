@@ -10,6 +10,7 @@
 #include "items/knapsack.h"
 #include "platform/io/log.h"
 #include "platform/scene/engine.h"
+#include "story/scene/child_list.h"
 #include "world/sim/npc_manager.h"
 
 namespace xh {
@@ -26,14 +27,10 @@ std::string ReplaceFirst(std::string text, std::string_view hole, const std::str
 void BattleObjectBtn::SetBtn(ObjectsPanel& panel, std::shared_ptr<SceneBattle> spot) {
   Panel = &panel;
   sceneBattle = std::move(spot);
-  Object* first = object().Child(0);
-  Text* label = first ? first->GetComponent<Text>() : nullptr;
-  if (!label) throw std::runtime_error("列表按钮的第一个子元素不是文字");
-  label->SetText("<color=red>" + sceneBattle->Name + "</color>");
-  auto* b = object().GetComponent<xh::Button>();
-  if (!b) throw std::runtime_error("列表按钮模板上没有按钮");
-  b->onClick.Clear();
-  b->onClick.Add([this] { OnClick(); });
+  EntryLabel(object()).SetText("<color=red>" + sceneBattle->Name + "</color>");
+  Button& b = EntryButton(object());
+  b.onClick.Clear();
+  b.onClick.Add([this] { OnClick(); });
 }
 
 void BattleObjectBtn::OnClick() {

@@ -10,23 +10,6 @@
 
 namespace xh {
 
-namespace {
-
-Text& LabelOf(Object& button) {
-  Object* first = button.Child(0);
-  Text* label = first ? first->GetComponent<Text>() : nullptr;
-  if (!label) throw std::runtime_error("列表按钮的第一个子元素不是文字");
-  return *label;
-}
-
-Button& ButtonOf(Object& o) {
-  auto* b = o.GetComponent<Button>();
-  if (!b) throw std::runtime_error("列表按钮模板上没有按钮");
-  return *b;
-}
-
-}  // namespace
-
 void ObjectsPanel::Describe(TypeBuilder<ObjectsPanel>& t) {
   t.Tmpl("PreObjectBtn", &ObjectsPanel::PreObjectBtn).Ref("Box", &ObjectsPanel::Box);
 }
@@ -54,8 +37,8 @@ void ObjectsPanel::Clear() { DestroyChildren(*Box); }
 void ObjectBtn::SetBtn(ObjectsPanel& panel, std::shared_ptr<InteractiveObject> obj) {
   Panel = &panel;
   Object = std::move(obj);
-  LabelOf(object()).SetText("<color=yellow>" + Object->Name + "</color>");
-  Button& b = ButtonOf(object());
+  EntryLabel(object()).SetText("<color=yellow>" + Object->Name + "</color>");
+  Button& b = EntryButton(object());
   b.onClick.Clear();
   b.onClick.Add([this] {
     if (!Panel) return;
@@ -69,8 +52,8 @@ void NpcObjectBtn::SetNpcBtn(ObjectsPanel& panel, std::shared_ptr<NpcInfo> npc) 
   NpcObject = std::move(npc);
   object().SetName(std::to_string(NpcObject->Id));
   const std::string name = NpcObject->Xing + NpcObject->Ming;
-  LabelOf(object()).SetText(NpcObject->Die ? "<color=grey>" + name + "</color>" : name);
-  Button& b = ButtonOf(object());
+  EntryLabel(object()).SetText(NpcObject->Die ? "<color=grey>" + name + "</color>" : name);
+  Button& b = EntryButton(object());
   b.onClick.Clear();
   b.onClick.Add([this] {
     if (!Panel) return;

@@ -89,10 +89,6 @@ class ScenePosManager : public Component {
   int rebuilds_ = 0;
 };
 
-}  // namespace xh
-
-namespace xh {
-
 /// The date as the top bars show it: "3年5月" for "3:5".
 std::string DateCaption(std::string_view dataTime);
 

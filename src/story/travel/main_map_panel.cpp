@@ -23,11 +23,6 @@ constexpr float kNoPlace = -1;
 // Where the home sits on its region once the player owns it.
 constexpr Vec2 kHomePlace{-289, -57};
 
-Text* FirstText(Object& o) {
-  Object* first = o.Child(0);
-  return first ? first->GetComponent<Text>() : nullptr;
-}
-
 }  // namespace
 
 void Main_MapEnterPanel::Describe(TypeBuilder<Main_MapEnterPanel>& t) {
@@ -111,7 +106,7 @@ void Main_MapPanel::Init() {
         BigMapBtnClick(id);
       });
     }
-    if (Text* label = FirstText(*copy)) label->SetText(region->Name);
+    if (Text* label = FirstChildText(*copy)) label->SetText(region->Name);
   }
 }
 
@@ -159,7 +154,7 @@ void Main_MapPanel::InitMainMap(int bigmapid) {
     });
     marker->SetLocalPosition({scene->Position_X + width / 2, scene->Position_Y - height / 2});
     if (scene->Id == GlobalData::Data.sceneId)
-      if (Text* label = FirstText(*marker)) label->SetColor(Theme::Get("yellow"));
+      if (Text* label = FirstChildText(*marker)) label->SetColor(Theme::Get("yellow"));
   }
 }
 
