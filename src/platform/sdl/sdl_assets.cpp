@@ -44,6 +44,26 @@ size_t TextureBytes(SDL_Texture* t) {
   return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
 
+// A picture's texture carries this mark when none of its pixels is translucent.
+char opaque_mark;
+
+bool OpaqueSurface(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+  const Uint32 mask = s->format->Amask;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 // A large picture (a backdrop fills the window) is rasterised in horizontal bands on several threads at once: one
 // rasteriser alone takes a quarter of a second for a full-window backdrop, which would hold up the first picture
 // and every screen change that shows a new one.
@@ -197,6 +217,8 @@ SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, i
 }
 
 }  // namespace
+
+bool IsOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &opaque_mark; }
 
 // Fonts ------------------------------------------------------------------------------------------------------
 
@@ -372,6 +394,7 @@ const Picture& SdlAssets::GetPicture(std::string_view path) {
       if (renderer_) {
         TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
         if (t) {
+          if (OpaqueSurface(s)) SDL_SetTextureUserData(t.get(), &opaque_mark);
           SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
           const size_t bytes = TextureBytes(t.get());
           pictures_.Put(PictureKey{std::string(path), 0, 0}, std::move(t), bytes);
@@ -429,6 +452,7 @@ void SdlAssets::SetProgressive(bool on, std::function<void()> arrived) {
 
 TexturePtr SdlAssets::TextureOf(SDL_Surface* s, const SdlPicture& picture) {
   TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
+  if (t && OpaqueSurface(s)) SDL_SetTextureUserData(t.get(), &opaque_mark);
   SDL_FreeSurface(s);
   if (!t) {
     spdlog::warn("picture {} gives no texture: {}", picture.Path(), SDL_GetError());

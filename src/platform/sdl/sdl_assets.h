@@ -27,6 +27,10 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+/// Whether a picture's texture has no translucent pixel, so that drawing it at full opacity may copy its pixels
+/// instead of blending them (the software renderer blends every pixel otherwise, at twice the cost).
+bool IsOpaque(SDL_Texture* t);
+
 class SdlAssets;
 
 class SdlFont final : public Font {

@@ -108,6 +108,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* t = assets_.PictureTexture(*p, dst.w, dst.h);
     if (!t) return;
     Tint(t, tint);
+    SDL_SetTextureBlendMode(t, ToSdl(tint).a == 255 && sdl::IsOpaque(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
   }
 
@@ -137,7 +138,9 @@ class SdlCanvas final : public Canvas {
                                        std::clamp(h, 1, SdlAssets::kMaxPictureSide));
       if (!texture) return;
       Tint(texture, Color::White());
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // the vertices' colours may be translucent
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, mesh_.data(), static_cast<int>(mesh_.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
   }
@@ -184,9 +187,12 @@ class SdlCanvas final : public Canvas {
   }
 
  private:
+  /// The colour of the fills to come; an opaque one is written straight, which the software renderer does far
+  /// faster than a blend.
   void SetColor(Color c) {
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
 
   static void Tint(SDL_Texture* t, Color tint) {
