@@ -134,8 +134,9 @@ void WriteRaster(const std::filesystem::path& file, const SDL_Surface& s) {
 }
 
 /// As IMG_LoadSizedSVG_RW (w or h may be 0: that side follows the drawing's shape), from a drawing whose natural
-/// size is `natural`, in bands of at least `band_pixels` pixels on threads of their own.
-SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h, int band_pixels) {
+/// size is `natural`, in bands of at least `band_pixels` pixels on threads of their own (of low priority for a
+/// `background` raster).
+SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h, int band_pixels, bool background) {
   const Sint64 size = SDL_RWsize(rw);
   std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
   if (size <= 0 || SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) return nullptr;
@@ -161,6 +162,7 @@ SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h, int band_pi
     std::vector<std::jthread> workers;
     for (int b = 0; b < bands; ++b)
       workers.emplace_back([&, b] {
+        if (background) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
         const int top = rows[static_cast<size_t>(b)], bottom = rows[static_cast<size_t>(b) + 1];
         if (auto band = SvgBand(text, static_cast<float>(top) / scale, static_cast<float>(bottom - top) / scale))
           parts[static_cast<size_t>(b)] = LoadSvg(*band, out_w, 0);
@@ -195,9 +197,9 @@ SDL_Surface* RasteriseSvg(SDL_RWops* rw, Vec2 natural, int w, int h, int band_pi
   return LoadSvg(text, w, h);
 }
 
-/// A drawing's file rasterised for a destination of `w` x `h` pixels, in bands of at least `band_pixels` each.
+/// A drawing's file rasterised for a destination of `w` x `h` pixels, as RasteriseSvg does.
 SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, int w, int h,
-                              int band_pixels = kBandPixels) {
+                              int band_pixels = kBandPixels, bool background = false) {
   SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!rw) return nullptr;
   // The rasteriser keeps the drawing's shape. When the destination has another shape, fill it along the axis
@@ -211,7 +213,7 @@ SDL_Surface* RasteriseSvgFile(const std::filesystem::path& file, Vec2 natural, i
       rw_w = 0;
     }
   }
-  SDL_Surface* s = RasteriseSvg(rw, natural, rw_w, rw_h, band_pixels);
+  SDL_Surface* s = RasteriseSvg(rw, natural, rw_w, rw_h, band_pixels, background);
   SDL_RWclose(rw);
   return s;
 }
@@ -476,7 +478,9 @@ TexturePtr SdlAssets::BeginProgressive(const SdlPicture& picture, const PictureK
   // The whole raster touches no member but the flag: the file, the sizes and the place to keep it are copies.
   pending_[key] = std::async(std::launch::async, [this, file = picture.file(), natural = picture.NaturalSize(),
                                                   w = key.w, h = key.h, kept, arrived = arrived_] {
-    SDL_Surface* s = RasteriseSvgFile(file, natural, w, h);
+    // Below the game's own thread, which goes on drawing and answering the player meanwhile.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    SDL_Surface* s = RasteriseSvgFile(file, natural, w, h, kBandPixels, true);
     if (s && !kept.empty()) WriteRaster(kept, *s);
     arrivals_ = true;
     if (arrived) arrived();
