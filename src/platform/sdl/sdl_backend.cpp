@@ -5,6 +5,10 @@
 #include <SDL2/SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -326,6 +330,12 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend(SdlOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
   Impl& m = *impl_;
+#if defined(__GLIBC__)
+  // The pixels of a backdrop (several megabytes each) come and go with every new one. Left to itself, glibc raises
+  // its threshold for mapping a block of its own after the first such block is freed, and keeps the later ones in
+  // the heap, whose freed pages stay with the process: some 50 MB more after a tour of the screens.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (m.offscreen()) {
     m.OpenOffscreen(m.options.width, m.options.height);
   } else {
