@@ -393,16 +393,12 @@ const Picture& SdlAssets::GetPicture(std::string_view path) {
     if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
       picture = std::make_unique<SdlPicture>(std::string(path), file, kind,
                                              Vec2{static_cast<float>(s->w), static_cast<float>(s->h)}, false);
-      if (renderer_) {
-        TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
-        if (t) {
-          if (OpaqueSurface(s)) SDL_SetTextureUserData(t.get(), &opaque_mark);
-          SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-          const size_t bytes = TextureBytes(t.get());
-          pictures_.Put(PictureKey{std::string(path), 0, 0}, std::move(t), bytes);
-        }
+      if (!renderer_) {
+        SDL_FreeSurface(s);
+      } else if (TexturePtr t = TextureOf(s, *picture)) {
+        const size_t bytes = TextureBytes(t.get());
+        pictures_.Put(PictureKey{std::string(path), 0, 0}, std::move(t), bytes);
       }
-      SDL_FreeSurface(s);
     } else {
       spdlog::warn("picture {} cannot be read: {}", path, IMG_GetError());
       picture->MarkMissing();

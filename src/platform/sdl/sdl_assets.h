@@ -147,6 +147,7 @@ class SdlAssets final : public Assets {
   SDL_Surface* RasteriseSvgCached(const SdlPicture& picture, int w, int h);
   /// Where the raster of a picture at a size is kept between runs; empty when it is not kept.
   std::filesystem::path KeptRaster(const SdlPicture& picture, int w, int h) const;
+  /// The texture of a surface, which it frees; null (with a warning naming the picture) when none can be made.
   TexturePtr TextureOf(SDL_Surface* s, const SdlPicture& picture);
   /// The quarter-width stand-in for a picture whose whole raster is begun on another thread, or null.
   TexturePtr BeginProgressive(const SdlPicture& picture, const PictureKey& key);
