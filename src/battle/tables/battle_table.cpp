@@ -45,10 +45,7 @@ void Battle::Init(std::shared_ptr<BattleList> battleList) {
   AddRows(IdToBattle(), battleList->Battles, "Battles", [](const BattleInfo& b) { return b.BattleId; });
 }
 
-std::shared_ptr<BattleInfo> Battle::Find(int id) {
-  auto* found = IdToBattle().Find(id);
-  return found ? *found : nullptr;
-}
+std::shared_ptr<BattleInfo> Battle::Find(int id) { return IdToBattle().Get(id); }
 
 std::vector<std::shared_ptr<HeroInfo>> Battle::GetBattle(int Id) {
   const auto battle = Find(Id);
@@ -114,10 +111,7 @@ void SceneBattleInfoMg::Init(std::shared_ptr<SceneBattleList> list) {
   AddRows(IdToSceneBattle(), list->SceneBattles, "SceneBattles", [](const SceneBattle& s) { return s.SceneBattleId; });
 }
 
-std::shared_ptr<SceneBattle> SceneBattleInfoMg::GetSceneBattle(int id) {
-  auto* found = IdToSceneBattle().Find(id);
-  return found ? *found : nullptr;
-}
+std::shared_ptr<SceneBattle> SceneBattleInfoMg::GetSceneBattle(int id) { return IdToSceneBattle().Get(id); }
 
 std::vector<std::shared_ptr<SceneBattle>> SceneBattleInfoMg::GetSceneBattle(int sceneid, int scenepotid) {
   std::vector<std::shared_ptr<SceneBattle>> out;

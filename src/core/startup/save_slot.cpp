@@ -56,8 +56,7 @@ void SavedSlot::Write(SaveStore& store, std::string_view index) {
   const std::string n(index);
   const xh::Data& data = GlobalData::Data;
   std::string name;
-  if (!data.Heros.empty())
-    if (const auto hero = HeroInfoListMg::GetHeroInfo(data.Heros.front())) name = hero->Name;
+  if (const auto hero = PlayerHero()) name = hero->Name;
   store.SetMany({{"PlayerName" + n, json::Write(name)},
                  {"PlayerData" + n, json::Write(data.DataTime)},
                  {"MyNpcs" + n, json::Write(*NpcInfoListMg::GetSaveData())},
