@@ -160,10 +160,10 @@ void SaveWorld(benchmark::State& state, bool store_too) {
   }
   state.counters["MB"] = double(bytes) / 1e6;
   state.counters["library_ms"] = library * 1e3;
-  // Of a whole save, what the store's own reading of each value takes, to refuse one that is not JSON.
+  // Of a whole save, what the store's own check of each value takes, to refuse one that is not JSON.
   if (store_too)
     state.counters["check_ms"] = 1e3 * MeanSeconds(3, [&] {
-                                   for (const auto& t : texts) json::Reader check(t, "bench");
+                                   for (const auto& t : texts) benchmark::DoNotOptimize(json::Valid(t));
                                  });
   state.counters["x_library"] = seconds / double(state.iterations()) / library;
 }

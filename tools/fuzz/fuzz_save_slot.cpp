@@ -12,6 +12,7 @@
 #include "core/startup/load_game.h"
 #include "core/startup/save_slot.h"
 #include "fuzz/fuzz_game.h"
+#include "platform/io/errors.h"
 #include "platform/io/json.h"
 #include "platform/io/save_store.h"
 
@@ -57,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   fuzz::ClearLog();
   const std::string text(reinterpret_cast<const char*>(bytes), size);
   fuzz::World& w = fuzz::Shipped();
+  // The store's quick check of a value must take exactly what a full read takes.
+  bool readable = true;
+  try {
+    json::Reader whole(text, "input");
+  } catch (const IoError&) {
+    readable = false;
+  }
+  fuzz::MustHold(json::Valid(text) == readable, "the store's check takes what a full read takes");
   // One slot for each choice of records, so that a key left from an earlier input is never read.
   const bool people = fuzz::Holds(text, {"NpcInfos"}), relatives = fuzz::Holds(text, {"NpcRelatives"}),
              heroes = fuzz::Holds(text, {"HeroinfoList"}),

@@ -64,13 +64,6 @@ void CheckDepth(std::string_view text, std::string_view source) {
   }
 }
 
-template <class Number>
-std::string ShortestText(Number value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 // ---- Writer ----
@@ -99,9 +92,21 @@ struct Writer::Impl {
     throw IoError(fmt::format("cannot write {}: {}", path.empty() ? "the value" : path, problem));
   }
 
+  void AppendNumber(auto value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  }
+
+  // Runs of characters that need no escape go over in one piece; a save is mostly such runs.
   void AppendString(std::string_view text) {
     out += '"';
-    for (const char c : text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      out.append(text.data() + run, i - run);
+      run = i + 1;
       switch (c) {
         case '"':
           out += "\\\"";
@@ -125,13 +130,10 @@ struct Writer::Impl {
           out += "\\t";
           break;
         default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-          } else {
-            out += c;
-          }
+          out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
       }
     }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
   }
 };
@@ -181,24 +183,24 @@ void Writer::Bool(bool value) {
 
 void Writer::Int(std::int64_t value) {
   impl_->BeginValue();
-  impl_->out += ShortestText(value);
+  impl_->AppendNumber(value);
 }
 
 void Writer::UInt(std::uint64_t value) {
   impl_->BeginValue();
-  impl_->out += ShortestText(value);
+  impl_->AppendNumber(value);
 }
 
 void Writer::Float(float value) {
   impl_->BeginValue();
   if (!std::isfinite(value)) impl_->Fail("the number is not finite");
-  impl_->out += ShortestText(value);
+  impl_->AppendNumber(value);
 }
 
 void Writer::Double(double value) {
   impl_->BeginValue();
   if (!std::isfinite(value)) impl_->Fail("the number is not finite");
-  impl_->out += ShortestText(value);
+  impl_->AppendNumber(value);
 }
 
 void Writer::String(std::string_view value) {
@@ -243,7 +245,237 @@ struct Reader::Impl {
   [[noreturn]] void Expected(std::string_view what) const { Fail(fmt::format("expected {}, found {}", what, Found())); }
 };
 
+// ---- Valid ----
+
+namespace {
+
+// One pass over the text, accepting only JSON that the library takes too and no deeper than kMaxDepth: strict
+// grammar, strings of well-formed UTF-8 with no control characters, every \u escape a whole character, numbers
+// that fit a double. A save is checked this way before it is stored, so it is built for speed; anything it is unsure
+// of (a byte-order mark, a number past a double's range) it leaves to the library.
+class QuickCheck {
+ public:
+  explicit QuickCheck(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  bool Passes() {
+    bool in_array[kMaxDepth + 1] = {};
+    int depth = 0;
+    SkipSpace();
+    while (true) {
+      // A value begins here.
+      if (p_ == end_) return false;
+      if (*p_ == '{' || *p_ == '[') {
+        const bool array = *p_++ == '[';
+        if (++depth > kMaxDepth) return false;
+        in_array[depth] = array;
+        SkipSpace();
+        if (p_ != end_ && *p_ == (array ? ']' : '}')) {
+          ++p_;
+          --depth;
+        } else if (!array && !Key()) {
+          return false;
+        } else {
+          continue;
+        }
+      } else if (!Scalar()) {
+        return false;
+      }
+      // A value ended: what follows closes its containers or begins the next value.
+      while (true) {
+        SkipSpace();
+        if (depth == 0) return p_ == end_;
+        if (p_ == end_) return false;
+        const char close = in_array[depth] ? ']' : '}';
+        if (*p_ == close) {
+          ++p_;
+          --depth;
+          continue;
+        }
+        if (*p_ != ',') return false;
+        ++p_;
+        SkipSpace();
+        if (!in_array[depth] && !Key()) return false;
+        break;
+      }
+    }
+  }
+
+ private:
+  void SkipSpace() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  // A key and its colon, leaving the text at the value.
+  bool Key() {
+    if (p_ == end_ || *p_ != '"' || !String()) return false;
+    SkipSpace();
+    if (p_ == end_ || *p_ != ':') return false;
+    ++p_;
+    SkipSpace();
+    return true;
+  }
+
+  bool Scalar() {
+    switch (*p_) {
+      case '"':
+        return String();
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
+    }
+  }
+
+  bool Word(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    p_ += word.size();
+    return true;
+  }
+
+  bool Number() {
+    const char* const begin = p_;
+    if (p_ != end_ && *p_ == '-') ++p_;
+    if (p_ == end_ || !IsDigit(*p_)) return false;
+    if (*p_++ != '0') SkipDigits();
+    bool plain = true;
+    if (p_ != end_ && *p_ == '.') {
+      ++p_;
+      if (p_ == end_ || !IsDigit(*p_)) return false;
+      SkipDigits();
+      plain = false;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !IsDigit(*p_)) return false;
+      SkipDigits();
+      plain = false;
+    }
+    // Short integers always fit; the library reads the rest as doubles and refuses any that overflow.
+    if (plain && p_ - begin <= 20) return true;
+    double value = 0;
+    const auto read = std::from_chars(begin, p_, value);
+    return read.ec == std::errc() && read.ptr == p_ && std::isfinite(value);
+  }
+
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  void SkipDigits() {
+    while (p_ != end_ && IsDigit(*p_)) ++p_;
+  }
+
+  // From the opening quote to past the closing one.
+  bool String() {
+    ++p_;
+    while (true) {
+      while (p_ != end_ && Plain(*p_)) ++p_;
+      if (p_ == end_) return false;
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c == '\\') {
+        if (!Escape()) return false;
+      } else if (c < 0x20 || !Utf8Sequence()) {
+        return false;
+      }
+    }
+  }
+
+  static bool Plain(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+  }
+
+  bool Escape() {
+    ++p_;
+    if (p_ == end_) return false;
+    switch (*p_++) {
+      case '"':
+      case '\\':
+      case '/':
+      case 'b':
+      case 'f':
+      case 'n':
+      case 'r':
+      case 't':
+        return true;
+      case 'u': {
+        unsigned unit = 0;
+        if (!Hex4(unit) || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+        if (unit < 0xD800 || unit > 0xDBFF) return true;
+        // A high surrogate must be followed by the low one that completes it.
+        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+        p_ += 2;
+        return Hex4(unit) && unit >= 0xDC00 && unit <= 0xDFFF;
+      }
+      default:
+        return false;
+    }
+  }
+
+  bool Hex4(unsigned& unit) {
+    if (end_ - p_ < 4) return false;
+    unit = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = *p_++;
+      unit <<= 4;
+      if (c >= '0' && c <= '9') {
+        unit |= unsigned(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        unit |= unsigned(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        unit |= unsigned(c - 'A' + 10);
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // One well-formed multi-byte UTF-8 character: no overlong forms, no surrogates, nothing past U+10FFFF.
+  bool Utf8Sequence() {
+    const auto lead = static_cast<unsigned char>(*p_);
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end_ - p_ <= more) return false;
+    ++p_;
+    for (int i = 0; i < more; ++i, ++p_) {
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c < low || c > high) return false;
+      low = 0x80;
+      high = 0xBF;
+    }
+    return true;
+  }
+
+  const char* p_;
+  const char* const end_;
+};
+
+}  // namespace
+
 bool Valid(std::string_view text) {
+  if (QuickCheck(text).Passes()) return true;
+  // The quick check is never less strict than the library; where it refuses, the library has the last word.
   try {
     CheckDepth(text, {});
   } catch (const IoError&) {

@@ -268,6 +268,79 @@ TEST(Json, MalformedTextGivesLineAndColumn) {
   EXPECT_EQ(json::Read<Roster>(R"({"Title":")" + brackets + "\"}", "roster.json").Title, brackets);
 }
 
+// The store checks each value before keeping it with Valid's own quick pass; it must take exactly what a Reader
+// takes, or a save could be refused for nothing, or kept and never read back.
+TEST(Json, ValidTakesExactlyWhatAReaderTakes) {
+  const auto reader_takes = [](std::string_view text) {
+    try {
+      json::Reader reader(text, "t");
+      return true;
+    } catch (const IoError&) {
+      return false;
+    }
+  };
+  const std::string deep = std::string(256, '[') + std::string(256, ']');
+  const std::string cases[] = {
+      // Taken.
+      "{}",
+      "[]",
+      " [ 1 , -0 , 0.5 , 1e5 , -2E-3 , 1e+2 ] ",
+      "\t{\"a\":{\"b\":[true,false,null]}}\r\n",
+      "\"\"",
+      "0",
+      "-12345678901234567890123",
+      "1e-400",
+      "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0000\\u00e9\\uD83D\\uDE00\"]",
+      "\"薪火录 \xF0\x9F\x94\xA5\"",
+      "\xEF\xBB\xBF{}",
+      deep,
+      std::string(300, '9'),
+      // Refused.
+      "",
+      " ",
+      "{",
+      "[1,]",
+      "{\"a\":1,}",
+      "{\"a\"}",
+      "{\"a\":}",
+      "{1:2}",
+      "[01]",
+      "[1.]",
+      "[.5]",
+      "[-]",
+      "[1e]",
+      "[+1]",
+      "[1e400]",
+      "[-1e400]",
+      "[NaN]",
+      "[tru]",
+      "[nul]",
+      "{} {}",
+      "[1] x",
+      "[\"\\x\"]",
+      "[\"\\u12G4\"]",
+      "[\"\\uD800\"]",
+      "[\"\\uDC00\"]",
+      "[\"\\uD800\\u0041\"]",
+      "[\"a\nb\"]",
+      "[\"\x7F\xC0\x80\"]",
+      "[\"\xED\xA0\x80\"]",
+      "[\"\xF4\x90\x80\x80\"]",
+      "[\"\xE0\x80\xAF\"]",
+      "[\"\xE4\xB8\"]",
+      "[\"abc",
+      "[\"\\",
+      "//x\n{}",
+      "\xEF\xBB{}",
+      "[" + deep + "]",
+      std::string(400, '9'),
+      std::string("[1\0]", 4),
+  };
+  for (const std::string& text : cases) EXPECT_EQ(json::Valid(text), reader_takes(text)) << text;
+  // Every text a Writer makes is taken at once.
+  EXPECT_TRUE(json::Valid(json::Write(Roster{})));
+}
+
 TEST(Json, UnwritableValuesNameTheField) {
   Roster roster;
   roster.Heros.resize(2);
