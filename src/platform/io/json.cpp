@@ -367,28 +367,27 @@ class QuickCheck {
     while (p_ != end_ && IsDigit(*p_)) ++p_;
   }
 
-  // From the opening quote to past the closing one.
+  // From the opening quote to past the closing one. Text between escapes goes to the UTF-8 check in one piece:
+  // no byte of a multi-byte character is a quote, a backslash or a control character, so none is cut.
   bool String() {
     ++p_;
     while (true) {
-      while (p_ != end_ && Plain(*p_)) ++p_;
+      const char* const run = p_;
+      bool ascii = true;
+      for (; p_ != end_ && Plain(*p_); ++p_) ascii = ascii && static_cast<unsigned char>(*p_) < 0x80;
+      if (!ascii && !IsValidUtf8(std::string_view(run, static_cast<std::size_t>(p_ - run)))) return false;
       if (p_ == end_) return false;
-      const auto c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
+      if (*p_ == '"') {
         ++p_;
         return true;
       }
-      if (c == '\\') {
-        if (!Escape()) return false;
-      } else if (c < 0x20 || !Utf8Sequence()) {
-        return false;
-      }
+      if (*p_ != '\\' || !Escape()) return false;
     }
   }
 
   static bool Plain(char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    return u >= 0x20 && u != '"' && u != '\\';
   }
 
   bool Escape() {
@@ -420,51 +419,10 @@ class QuickCheck {
 
   bool Hex4(unsigned& unit) {
     if (end_ - p_ < 4) return false;
-    unit = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = *p_++;
-      unit <<= 4;
-      if (c >= '0' && c <= '9') {
-        unit |= unsigned(c - '0');
-      } else if (c >= 'a' && c <= 'f') {
-        unit |= unsigned(c - 'a' + 10);
-      } else if (c >= 'A' && c <= 'F') {
-        unit |= unsigned(c - 'A' + 10);
-      } else {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // One well-formed multi-byte UTF-8 character: no overlong forms, no surrogates, nothing past U+10FFFF.
-  bool Utf8Sequence() {
-    const auto lead = static_cast<unsigned char>(*p_);
-    int more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end_ - p_ <= more) return false;
-    ++p_;
-    for (int i = 0; i < more; ++i, ++p_) {
-      const auto c = static_cast<unsigned char>(*p_);
-      if (c < low || c > high) return false;
-      low = 0x80;
-      high = 0xBF;
-    }
-    return true;
+    const char* const digits_end = p_ + 4;
+    const auto read = std::from_chars(p_, digits_end, unit, 16);
+    p_ = digits_end;
+    return read.ec == std::errc() && read.ptr == digits_end;
   }
 
   const char* p_;
