@@ -74,6 +74,21 @@ bool Attrs::Bool(std::string_view name, bool fallback) {
   Fail(a->where, "属性“" + std::string(name) + "”应为 true 或 false，而不是“" + a->value + "”");
 }
 
+std::optional<std::size_t> Attrs::Keyword(std::string_view name, std::initializer_list<std::string_view> words) {
+  const Attr* a = Get(name);
+  if (!a) return std::nullopt;
+  const std::string_view s = Trim(a->value);
+  std::string listed;
+  std::size_t i = 0;
+  for (const std::string_view word : words) {
+    if (s == word) return i;
+    if (i > 0) listed += i + 1 == words.size() ? " 或 " : "、";
+    listed += word;
+    ++i;
+  }
+  Fail(a->where, std::string(name) + " 应为 " + listed + "，而不是“" + a->value + "”");
+}
+
 Vec2 Attrs::Pair(const Attr& a) const {
   const auto parts = Words(a.value);
   Vec2 v;

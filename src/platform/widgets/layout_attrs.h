@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class Attrs {
   std::optional<float> Num(std::string_view name);
   int Int(const Attr& a) const;
   bool Bool(std::string_view name, bool fallback);
+  /// Which of `words` the attribute is, as its index, or none when the element lacks it; any other word fails,
+  /// naming the words it may be.
+  std::optional<std::size_t> Keyword(std::string_view name, std::initializer_list<std::string_view> words);
   Vec2 Pair(const Attr& a) const;
   Color ColorOf(const Attr& a) const;
   std::optional<Color> ColorAttr(std::string_view name);

@@ -53,18 +53,7 @@ constexpr AlignName kAligns[] = {
 void ApplyContainer(Container& box, Attrs& a) {
   if (auto v = a.Num("gap")) box.gap = *v;
   if (auto v = a.Num("padding")) box.padding = *v;
-  if (const Attr* c = a.Get("cross")) {
-    const std::string_view v = Trim(c->value);
-    if (v == "start") {
-      box.cross = -1;
-    } else if (v == "center") {
-      box.cross = 0;
-    } else if (v == "end") {
-      box.cross = 1;
-    } else {
-      Fail(c->where, "cross 应为 start、center 或 end，而不是“" + c->value + "”");
-    }
-  }
+  if (const auto cross = a.Keyword("cross", {"start", "center", "end"})) box.cross = static_cast<int>(*cross) - 1;
   box.center = a.Bool("center", box.center);
   if (const Attr* c = a.Get("columns")) {
     box.columns = a.Int(*c);
@@ -102,18 +91,8 @@ Element MakeImage(Object& o, Attrs& a) {
   Element e;
   auto* img = Add<Image>(o);
   if (const std::string* src = a.Str("src")) img->SetPicture(*src);
-  if (const Attr* f = a.Get("fit")) {
-    const std::string_view v = Trim(f->value);
-    if (v == "stretch") {
-      img->fit = Image::Fit::Stretch;
-    } else if (v == "contain") {
-      img->fit = Image::Fit::Contain;
-    } else if (v == "cover") {
-      img->fit = Image::Fit::Cover;
-    } else {
-      Fail(f->where, "fit 应为 stretch、contain 或 cover，而不是“" + f->value + "”");
-    }
-  }
+  constexpr Image::Fit kFits[] = {Image::Fit::Stretch, Image::Fit::Contain, Image::Fit::Cover};
+  if (const auto fit = a.Keyword("fit", {"stretch", "contain", "cover"})) img->fit = kFits[*fit];
   if (auto f = a.Num("fill")) img->SetFill(std::clamp(*f, 0.f, 1.f));
   if (auto c = a.ColorAttr("tint")) img->color = *c;
   if (auto c = a.ColorAttr("edge")) img->edge = *c;
@@ -269,19 +248,12 @@ Element MakeScroll(Object& o, Attrs& a, std::vector<ScrollBarLink>& bar_links) {
   cp.size = {0, 0};
   Object* content = AddPart(o, "Content", cp);
   view->content = content;
-  std::string kind = sideways ? "row" : "column";
-  if (const Attr* l = a.Get("layout")) kind = std::string(Trim(l->value));
-  if (kind != "none") {
+  // The fourth word, none, leaves the content without a container.
+  constexpr Container::Kind kKinds[] = {Container::Kind::Column, Container::Kind::Row, Container::Kind::Grid};
+  const std::size_t kind = a.Keyword("layout", {"column", "row", "grid", "none"}).value_or(sideways ? 1 : 0);
+  if (kind < std::size(kKinds)) {
     auto* box = Add<Container>(*content);
-    if (kind == "column") {
-      box->kind = Container::Kind::Column;
-    } else if (kind == "row") {
-      box->kind = Container::Kind::Row;
-    } else if (kind == "grid") {
-      box->kind = Container::Kind::Grid;
-    } else {
-      Fail(a.Get("layout")->where, "layout 应为 column、row、grid 或 none，而不是“" + kind + "”");
-    }
+    box->kind = kKinds[kind];
     box->fit = true;
     ApplyContainer(*box, a);
   }

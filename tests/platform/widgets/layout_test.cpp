@@ -153,6 +153,9 @@ TEST_F(LayoutTest, FaultsNameTheFileTheLineAndTheName) {
       {"unknown element", "<screen>\n  <buton/>\n</screen>", {"T.xml:2:", "buton"}},
       {"malformed", "<screen>\n  <object>\n</screen>", {"T.xml", "line 3"}},
       {"bad number", "<screen>\n\n  <object w=\"wide\"/>\n</screen>", {"T.xml:3:", "wide"}},
+      {"a word that is not one of its choices",
+       "<screen>\n  <row cross=\"middle\"/>\n</screen>",
+       {"T.xml:2:", "cross 应为 start、center 或 end，而不是“middle”"}},
       {"unknown bind name",
        "<object component=\"TestPanel\" bind=\"Panel\">\n  <text bind=\"Title\"/>\n  <object "
        "bind=\"Nope\"/>\n</object>",
