@@ -1,9 +1,9 @@
 #include "items/effects/effect_string.h"
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
+#include "core/rules/numbers.h"
 #include "items/effects/entries.h"
 
 namespace xh {
@@ -76,11 +76,16 @@ EffectString EffectString::Parse(std::string_view text) {
     if (e.has_value) e.value = std::string(entry.substr(colon + 1));
     if (const KeyInfo* info = Find(e.name)) {
       e.key = info->key;
-      if (info->kind == ValueKind::Whole && !items::ReadNumber(std::string_view(e.value), e.whole))
-        Damaged(entry, "的数值不是整数");
-      if (info->kind == ValueKind::Fraction &&
-          (!items::ReadNumber(std::string_view(e.value), e.fraction) || !std::isfinite(e.fraction)))
-        Damaged(entry, "的数值不是小数");
+      if (info->kind == ValueKind::Whole) {
+        const auto whole = ReadNumber<int>(e.value);
+        if (!whole) Damaged(entry, "的数值不是整数");
+        e.whole = *whole;
+      }
+      if (info->kind == ValueKind::Fraction) {
+        const auto fraction = ReadNumber<float>(e.value);
+        if (!fraction) Damaged(entry, "的数值不是小数");
+        e.fraction = *fraction;
+      }
       if (e.key == EffectKey::life && e.whole < 0) Damaged(entry, "的年数是负数");
     }
     out.entries.push_back(std::move(e));

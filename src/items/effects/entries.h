@@ -1,11 +1,9 @@
 // The outer form that the effect string and the special attribute string share: entries joined by '#', each
-// read in order, and numbers that must be the whole of their field.
+// read in order. Their numbers are read as the other small text formats read theirs (core/rules/numbers.h).
 #pragma once
 
-#include <charconv>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace xh::items {
@@ -30,14 +28,6 @@ std::string JoinEntries(const std::vector<Entry>& entries) {
     out += entries[i].ToString();
   }
   return out;
-}
-
-/// Reads a number that fills the whole text; false for an empty text or anything left over.
-template <class T>
-bool ReadNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
 }
 
 }  // namespace xh::items

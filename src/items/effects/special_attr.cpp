@@ -3,6 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "core/rules/numbers.h"
 #include "items/effects/entries.h"
 #include "items/knapsack.h"
 #include "platform/io/random.h"
@@ -24,12 +25,15 @@ Bounds BoundsOf(const SpecialAttrEntry& e) {
   const size_t dash = e.value.find('-');
   const std::string_view v = e.value;
   if (dash == std::string::npos) {
-    if (!items::ReadNumber(v, b.min) || b.min < 0) Damaged(e, "的数值不是非负整数");
-    b.max = b.min;
+    const auto n = ReadNumber<int>(v);
+    if (!n || *n < 0) Damaged(e, "的数值不是非负整数");
+    b.min = b.max = *n;
     return b;
   }
-  if (!items::ReadNumber(v.substr(0, dash), b.min) || !items::ReadNumber(v.substr(dash + 1), b.max) || b.min < 0)
-    Damaged(e, "的范围不是两个非负整数");
+  const auto min = ReadNumber<int>(v.substr(0, dash)), max = ReadNumber<int>(v.substr(dash + 1));
+  if (!min || !max || *min < 0) Damaged(e, "的范围不是两个非负整数");
+  b.min = *min;
+  b.max = *max;
   if (b.min > b.max) Damaged(e, "的范围下限大于上限");
   if (b.max == INT_MAX) Damaged(e, "的范围上限过大");
   return b;
@@ -85,9 +89,9 @@ std::vector<int> SpecialAttr::SkillIds() const {
   std::vector<int> ids;
   for (const auto& e : entries) {
     if (!e.IsSkill()) continue;
-    int id = 0;
-    if (!items::ReadNumber(e.value, id)) Damaged(e, "的技能id不是整数");
-    ids.push_back(id);
+    const auto id = ReadNumber<int>(e.value);
+    if (!id) Damaged(e, "的技能id不是整数");
+    ids.push_back(*id);
   }
   return ids;
 }
