@@ -14,6 +14,7 @@
 #include "platform/io/log.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/engine.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -269,11 +270,8 @@ void HerosPanel::Describe(TypeBuilder<HerosPanel>& t) {
 void HerosPanel::Init() {
   HeroSampleDisplayDic.clear();
   // The layout may hand a scroll view, whose content holds the entries.
-  Object* pot = InitPot.get();
-  if (auto* view = pot->GetComponent<ScrollView>(); view && view->content) pot = view->content.get();
-  std::vector<Object*> old;
-  for (auto& child : pot->children()) old.push_back(child.get());
-  for (Object* o : old) Engine::Destroy(o);
+  Object* pot = &ListEntries(*InitPot);
+  Engine::DestroyChildren(*pot);
   for (int id : GlobalData::Data.Heros) {
     auto hero = HeroInfoListMg::GetHeroInfo(id);
     if (!hero) continue;

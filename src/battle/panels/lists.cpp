@@ -24,18 +24,6 @@ constexpr float kHoldToDescribe = 1.0f;
 /// The tints of a skill entry: usable, and washed out.
 constexpr Color kUsableTint{0.5f, 0.5f, 0.5f, 1}, kUnusableTint{1, 1, 1, 1};
 
-/// Where a list's entries go: the content of a scrolling list, or the object itself.
-Object& Entries(Object& list) {
-  auto* view = list.GetComponent<ScrollView>();
-  return view && view->content ? *view->content : list;
-}
-
-void DestroyChildren(const Handle<Object>& list) {
-  if (!list) return;
-  Object& parent = Entries(*list);
-  for (size_t i = parent.ChildCount(); i-- > 0;) Engine::Destroy(parent.Child(i));
-}
-
 bool UsableInBattle(const Consumable& item) {
   return item.ConsumableType == ConsumableType::main_fight || item.ConsumableType == ConsumableType::fight;
 }
@@ -111,13 +99,13 @@ void SkillPanel::DontDisplay() {
 }
 
 void SkillPanel::Clear() {
-  DestroyChildren(content);
+  if (content) Engine::DestroyChildren(ListEntries(*content));
   currBtn = {};
 }
 
 void SkillPanel::AddSkillBtn(const std::shared_ptr<SimpleSkill>& skl, Hero* hero) {
   if (!content || !skl) return;
-  Object* copy = skillPre.Instantiate(Entries(*content));
+  Object* copy = skillPre.Instantiate(ListEntries(*content));
   auto* btn = copy->GetComponent<SkillBtn>();
   if (!btn) throw std::runtime_error("技能按钮模板没有 SkillBtn 组件");
   btn->skillPanel = this;
@@ -183,12 +171,12 @@ void Fight_ItemBtn::Describe(TypeBuilder<Fight_ItemBtn>& t) {
 
 void ItemPanel::Display(Hero*) {
   IsShow = true;
-  DestroyChildren(Content);
+  if (Content) Engine::DestroyChildren(ListEntries(*Content));
   currBtn = {};
   if (const auto player = PlayerHero(); player && Content)
     for (const auto& item : player->ItemArray->consumables) {
       if (!item || !UsableInBattle(*item)) continue;
-      auto* btn = PreItem.Instantiate(Entries(*Content))->GetComponent<Fight_ItemBtn>();
+      auto* btn = PreItem.Instantiate(ListEntries(*Content))->GetComponent<Fight_ItemBtn>();
       if (!btn) throw std::runtime_error("物品按钮模板没有 Fight_ItemBtn 组件");
       btn->Item = item;
       btn->ItemPanel = this;

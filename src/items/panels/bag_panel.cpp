@@ -107,10 +107,7 @@ void Main_KnapsackPanel::ShowTab(ItemType type) {
   for (auto [button, kind] : kinds) MarkChosen((*button)->object(), kind == type);
 }
 
-Object& Main_KnapsackPanel::Cells() const {
-  auto* view = Content->GetComponent<ScrollView>();
-  return view && view->content ? *view->content : *Content;
-}
+Object& Main_KnapsackPanel::Cells() const { return ListEntries(*Content); }
 
 void Main_KnapsackPanel::ShowMoney() {
   const auto player = GlobalData::GetMasterNpc();
@@ -162,9 +159,7 @@ void Main_KnapsackPanel::SetKnapsackPanel(ItemType type) {
 }
 
 void Main_KnapsackPanel::ClearKnapsackPanel() {
-  std::vector<Object*> old;
-  for (auto& cell : Cells().children()) old.push_back(cell.get());
-  for (Object* cell : old) Engine::Destroy(cell);
+  Engine::DestroyChildren(Cells());
   used_ = 0;
 }
 

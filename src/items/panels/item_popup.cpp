@@ -48,11 +48,6 @@ std::shared_ptr<HeroInfo> TeamWearer(const xh::Item& item) {
   return nullptr;
 }
 
-Object& ListParent(Object& o) {
-  if (auto* view = o.GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return o;
-}
-
 // The attribute lines of equipment: label, colour and field, in the order shown.
 struct AttrLine {
   const char* label;
@@ -118,10 +113,8 @@ void ChoseUserPanel::Display() {
 void ChoseUserPanel::DontDisplay() { Panel->SetShown(false); }
 
 void ChoseUserPanel::Init() {
-  Object& rows = ListParent(*content);
-  std::vector<Object*> old;
-  for (auto& row : rows.children()) old.push_back(row.get());
-  for (Object* row : old) Engine::Destroy(row);
+  Object& rows = ListEntries(*content);
+  Engine::DestroyChildren(rows);
   herosObj.clear();
   OnSignObj = {};
   chosen_ = -1;

@@ -63,10 +63,7 @@ bool Pay(const StoreInfo& store, int64_t need) {
 
 }  // namespace
 
-Object& StorePanel::Rows() const {
-  if (auto* view = BuyBox->GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return *BuyBox;
-}
+Object& StorePanel::Rows() const { return ListEntries(*BuyBox); }
 
 void StorePanel::ShowBalance() { Gold->SetText(std::to_string(Balance(*StoreInfo))); }
 
@@ -145,9 +142,7 @@ void StorePanel::DotDisplay() {
 
 void StorePanel::Clear() {
   Need->SetText("0");
-  std::vector<Object*> rows;
-  for (auto& row : Rows().children()) rows.push_back(row.get());
-  for (Object* row : rows) Engine::Destroy(row);
+  Engine::DestroyChildren(Rows());
   itemIdToNum.clear();
 }
 

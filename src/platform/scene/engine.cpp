@@ -251,6 +251,13 @@ void Engine::Destroy(Object* o) {
   Object::Changed();
 }
 
+void Engine::DestroyChildren(Object& parent) {
+  // Destroying detaches at once, so the children are taken first.
+  std::vector<Object*> old;
+  for (const auto& child : parent.children()) old.push_back(child.get());
+  for (Object* child : old) Destroy(child);
+}
+
 void Engine::Destroy(Component* c) {
   if (!c || !c->life_.Alive()) return;
   c->life_.End();

@@ -100,6 +100,8 @@ class Engine {
   // Lifetime.
   static void Destroy(Object* o);
   static void Destroy(Component* c);
+  /// Destroys every child of an object, as lists do before they are filled again.
+  static void DestroyChildren(Object& parent);
   /// Runs the creation callbacks of a newly built tree in layout order and queues its start.
   void Awaken(Object& tree);
   void QueueStart(Object& tree);

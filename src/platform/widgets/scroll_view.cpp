@@ -178,6 +178,11 @@ void ScrollView::SyncBar() {
   }
 }
 
+Object& ListEntries(Object& list) {
+  if (auto* view = list.GetComponent<ScrollView>(); view && view->content) return *view->content;
+  return list;
+}
+
 void ShowTextInScroll(Text& text) {
   Object& o = text.object();
   o.SetSize({o.placement().size.x, text.PreferredSize(o.LocalRect().w).y});

@@ -43,6 +43,9 @@ class ScrollView : public Graphic, public DragHandler, public ScrollHandler {
   const ScrollBar* linked_bar_ = nullptr;  // the bar whose changes this view follows
 };
 
+/// Where a list keeps its entries: a scroll view's content, or the object itself.
+Object& ListEntries(Object& list);
+
 /// Makes a text as tall as its lines, so that the scroll view around it reaches the last one, and shows its top.
 void ShowTextInScroll(Text& text);
 

@@ -122,7 +122,7 @@ void NpcInteractionPanel::ShowSelect(const std::string& name, const std::string&
   if (flags.empty()) throw std::runtime_error("选择“" + content + "”没有选项");
   object().SetShown(false);
   object().SetShown(true);
-  DestroyChildren(*blank);
+  Engine::DestroyChildren(*blank);
   flag1.clear();
   SelectContent->SetShown(true);
   // While a choice is up only its options answer: the box's own tap would skip it.

@@ -17,15 +17,7 @@
 #include "world/sim/people_lookup.h"
 
 namespace xh {
-namespace {
-
-/// A list parent holds its entries itself, or in its scroll view's content.
-Object& EntriesOf(Object& parent) {
-  if (auto* view = parent.GetComponent<ScrollView>(); view && view->content) return *view->content;
-  return parent;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 NpcInfo& PlayerCharacter() {
   const auto player = GlobalData::GetMasterNpc();
@@ -112,7 +104,7 @@ void PersonDetailTexts::Fill(const NpcInfo& npc, bool teamAsPlace) {
 
 Object& PersonEntries::Add(const Template& entry, Object& parent, const NpcInfo& npc, const std::string& label,
                            std::function<void(Object&)> onTap) {
-  Object* copy = entry.Instantiate(EntriesOf(parent));
+  Object* copy = entry.Instantiate(ListEntries(parent));
   copy->SetName(std::to_string(npc.Id));
   if (Text* text = FirstChildText(*copy)) text->SetText(label);
   EntryButton(*copy).onClick.Add([handle = Handle<Object>(copy), onTap = std::move(onTap)] {
@@ -121,7 +113,7 @@ Object& PersonEntries::Add(const Template& entry, Object& parent, const NpcInfo&
   return *copy;
 }
 
-void PersonEntries::Clear(Object& parent) { DestroyChildren(EntriesOf(parent)); }
+void PersonEntries::Clear(Object& parent) { Engine::DestroyChildren(ListEntries(parent)); }
 
 std::optional<int> PersonEntries::IdOf(const Object& entry) {
   const std::string& name = entry.name();

@@ -1,22 +1,14 @@
 // Lists on the scene screen and the world map are rebuilt from scratch at every refresh: the old entries go
-// before the new copies are made. An entry is a copy of a button whose first child carries its label.
+// (Engine::DestroyChildren) before the new copies are made. An entry is a copy of a button whose first child
+// carries its label.
 #pragma once
 
 #include <stdexcept>
-#include <vector>
 
-#include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 
 namespace xh {
-
-/// Destroys every child of an object. Destroying detaches at once, so the children are taken first.
-inline void DestroyChildren(Object& parent) {
-  std::vector<Object*> old;
-  for (const auto& child : parent.children()) old.push_back(child.get());
-  for (Object* child : old) Engine::Destroy(child);
-}
 
 /// The text of an object's first child, or null when it has none.
 inline Text* FirstChildText(Object& o) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "story/scene/battle_spot_panel.h"
@@ -32,7 +33,7 @@ void ObjectsPanel::AddBattleObject(std::shared_ptr<SceneBattle> spot) {
   NewButton().AddComponent<BattleObjectBtn>()->SetBtn(*this, std::move(spot));
 }
 
-void ObjectsPanel::Clear() { DestroyChildren(*Box); }
+void ObjectsPanel::Clear() { Engine::DestroyChildren(*Box); }
 
 void ObjectBtn::SetBtn(ObjectsPanel& panel, std::shared_ptr<InteractiveObject> obj) {
   Panel = &panel;

@@ -16,7 +16,6 @@
 #include "platform/scene/engine.h"
 #include "platform/widgets/theme.h"
 #include "story/engine/story_manager.h"
-#include "story/scene/child_list.h"
 #include "story/scene/object_panel.h"
 #include "story/scene/objects_panel.h"
 #include "story/scene/scene_backdrop.h"
@@ -87,7 +86,7 @@ void ScenePosManager::Start() {
 void ScenePosManager::InitScenePots(std::shared_ptr<Map> map) {
   ++rebuilds_;
   Object& content = *Content;
-  DestroyChildren(content);
+  Engine::DestroyChildren(content);
   if (!map) throw std::runtime_error("场景" + std::to_string(GlobalData::Data.sceneId) + "没有场景地图");
   if (!StoryManager::Instance) throw std::runtime_error("场景界面上没有剧情引擎");
   StoryManager::Instance->LoadSceneStory(map->Id);

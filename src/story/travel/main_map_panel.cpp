@@ -11,6 +11,7 @@
 #include "core/rules/calendar.h"
 #include "core/rules/law.h"
 #include "core/scene_jump.h"
+#include "platform/scene/engine.h"
 #include "platform/widgets/theme.h"
 #include "story/scene/child_list.h"
 #include "story/scene/scene_pos_manager.h"
@@ -129,7 +130,7 @@ void Main_MapPanel::InitMainMap(int bigmapid) {
   DataTime->SetText(DateCaption(GlobalData::Data.DataTime));
   ActionValue->SetText(std::to_string(GlobalData::Data.ActionValue));
   Object& content = MapContent->object();
-  DestroyChildren(content);
+  Engine::DestroyChildren(content);
   const auto region = MapFactory::GetMainMap(bigmapid);
   if (!region) throw std::runtime_error("没有编号为" + std::to_string(bigmapid) + "的地区");
   MapContent->SetPicture(region->Path);

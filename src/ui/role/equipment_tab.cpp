@@ -8,7 +8,8 @@
 #include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/log.h"
-#include "ui/role/entries.h"
+#include "platform/scene/engine.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace xh {
 
@@ -133,11 +134,11 @@ void Main_KnapsackPanel_Apl::DontDisplay() {
   object().SetShown(false);
 }
 
-void Main_KnapsackPanel_Apl::ClearKnapsackPanel() { ClearEntries(*Content); }
+void Main_KnapsackPanel_Apl::ClearKnapsackPanel() { Engine::DestroyChildren(ListEntries(*Content)); }
 
 void Main_KnapsackPanel_Apl::AddEntry(const std::shared_ptr<Item>& item, const HeroInfo* wearer) {
   if (!item) return;
-  Object* cell = PreItemObj.Instantiate(EntriesOf(*Content));
+  Object* cell = PreItemObj.Instantiate(ListEntries(*Content));
   auto* btn = cell->GetComponent<Main_ItemBtn>();
   if (!btn) throw std::runtime_error("装备栏的格子没有 Main_ItemBtn");
   if (wearer) {

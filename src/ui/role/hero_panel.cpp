@@ -6,7 +6,8 @@
 #include "core/registries/heroes.h"
 #include "core/registries/people.h"
 #include "platform/io/log.h"
-#include "ui/role/entries.h"
+#include "platform/scene/engine.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/role/npc_simple_panel.h"
 
 namespace xh {
@@ -72,7 +73,7 @@ void Main_HeroPanel::SetCurrHeroObj(Main_HeroObj* obj) {
 }
 
 Main_HeroObj& Main_HeroPanel::AddEntry(const std::shared_ptr<HeroInfo>& hero) {
-  Object* copy = PreHeroObj.Instantiate(EntriesOf(*content));
+  Object* copy = PreHeroObj.Instantiate(ListEntries(*content));
   copy->SetName(std::to_string(hero->Id));
   auto* entry = copy->GetComponent<Main_HeroObj>();
   if (!entry) throw std::runtime_error("英雄条目模板上没有 Main_HeroObj");
@@ -188,7 +189,7 @@ void Main_HeroPanel::ShowForgetSkillAskPanel(Main_HeroPanel& heropanel, const st
 
 void Main_HeroPanel::Clear() {
   InfoToObj.clear();
-  ClearEntries(*content);
+  Engine::DestroyChildren(ListEntries(*content));
   if (ForgetSkillAskPanel) ForgetSkillAskPanel->DontDisplay();
 }
 

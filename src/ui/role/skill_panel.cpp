@@ -12,7 +12,8 @@
 #include "items/item_labels.h"
 #include "items/knapsack.h"
 #include "platform/io/split.h"
-#include "ui/role/entries.h"
+#include "platform/scene/engine.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/role/hero_panel.h"
 
 namespace xh {
@@ -113,7 +114,7 @@ void SkillShowPanel::DontDisPlay() {
 }
 
 void SkillShowPanel::Clear() {
-  ClearEntries(*content);
+  Engine::DestroyChildren(ListEntries(*content));
   CurrSkill = Handle<SkillShowObj>();
   for (Handle<Text>* t : {&SkillName, &SkillLevel, &Description, &SkillKind, &Need, &Effect, &AreaType, &SkillTarget})
     (*t)->SetText("");
@@ -126,7 +127,7 @@ void SkillShowPanel::ShowAbout(bool shown) {
 }
 
 SkillShowObj& SkillShowPanel::NewEntry() {
-  Object* copy = SkillShowBtn.Instantiate(EntriesOf(*content));
+  Object* copy = SkillShowBtn.Instantiate(ListEntries(*content));
   auto* entry = copy->GetComponent<SkillShowObj>();
   if (!entry) throw std::runtime_error("技能条目模板上没有 SkillShowObj");
   entry->OnClick.Set(this, [this](SkillShowObj* obj) { ClickSkillBtn(obj); });

@@ -76,19 +76,15 @@ class InfoTest : public SceneTest {
 
   RelativePanel& Relatives() { return *RelativePanel::Instance; }
   SignNpcPanel& Marks() { return *SignNpcPanel::Instance; }
-  static Object& EntriesOf(Object& list) {
-    auto* view = list.GetComponent<ScrollView>();
-    return view && view->content ? *view->content : list;
-  }
   static std::vector<std::string> Labels(Object& list) {
     std::vector<std::string> out;
-    for (const auto& entry : EntriesOf(list).children())
+    for (const auto& entry : ListEntries(list).children())
       if (!entry->Destroyed()) out.push_back(entry->Child(0)->GetComponent<Text>()->text());
     return out;
   }
   void TapEntry(Object& list, int id) {
     engine->Arrange();
-    Object* entry = EntriesOf(list).FindDeep(std::to_string(id));
+    Object* entry = ListEntries(list).FindDeep(std::to_string(id));
     ASSERT_NE(entry, nullptr) << id << " is not listed";
     // Scrolled into view first, as a player would.
     if (auto* view = list.GetComponent<ScrollView>()) view->ScrollIntoView(*entry);
