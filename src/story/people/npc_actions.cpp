@@ -407,7 +407,7 @@ void NpcObjectPanel::OnClick_marry() {
   if (!p) return;
   const auto person = p.person;
   if (TooYoungOrDead(*this, *person, ES::Intimacy_minAge)) return;
-  if (!Adult(*p.player)) return Answer(*this, person, "拒绝结婚");
+  if (!sim::Adult(*p.player)) return Answer(*this, person, "拒绝结婚");
   const NpcRelative& pair = Pair(*p.player, *person);
   if (pair.relation == RelationKind::couple) return StartDialog("已结婚");
   // Any living spouse refuses the match, not only the first one on record; the widowed are free.
@@ -429,8 +429,8 @@ void NpcObjectPanel::OnClick_PPP() {
   if (!p) return;
   const auto person = p.person;
   if (person->Die) return StartDialog("死亡");
-  if (!Adult(*person)) return StartDialog("年幼");
-  if (!Adult(*p.player)) return Answer(*this, person, "拒绝切磋");
+  if (!sim::Adult(*person)) return StartDialog("年幼");
+  if (!sim::Adult(*p.player)) return Answer(*this, person, "拒绝切磋");
   if (!CanInteractionOrNot(*person, NpcInteractionType::PPP)) return Answer(*this, person, "拒绝切磋");
   SetInteractionNote(*person, NpcInteractionType::PPP);
   // Only the player character's own spouse, and never while the woman of the two is expecting.

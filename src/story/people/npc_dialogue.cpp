@@ -183,7 +183,7 @@ void NpcObjectPanel::Dialog_Click() {
         std::vector<std::string> options(f.begin() + std::min<size_t>(2, f.size()), f.end());
         // Shaming is never offered when either of the two is under age.
         if (std::find(options.begin(), options.end(), "欺辱") != options.end() &&
-            (!NpcInfo || !Adult(*NpcInfo) || !Adult(PlayerCharacter())))
+            (!NpcInfo || !sim::Adult(*NpcInfo) || !sim::Adult(PlayerCharacter())))
           std::erase(options, std::string("欺辱"));
         return Box(*this).ShowSelect("主角", arg, options);
       }
@@ -225,7 +225,7 @@ void NpcObjectPanel::Dialog_Click() {
         break;
       }
       case LineKind::Fuck:
-        if (Adult(*NpcInfo) && Adult(PlayerCharacter())) {
+        if (sim::Adult(*NpcInfo) && sim::Adult(PlayerCharacter())) {
           Sim().Fuck(PlayerCharacter(), *NpcInfo, false);
           FuckSomeoneFriend();
         }

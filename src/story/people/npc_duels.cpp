@@ -17,6 +17,7 @@
 #include "story/people/person_words.h"
 #include "story/scene/object_panel.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 namespace {
@@ -85,7 +86,7 @@ void Approach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* s
 /// Marriage and procreation are between adults only; an approach that would break that is passed over, and the
 /// replay goes on with the next.
 void IntimateApproach(NpcObjectPanel& panel, std::shared_ptr<NpcInfo> npc, const char* script) {
-  if (npc && !(Adult(*npc) && Adult(PlayerCharacter())))
+  if (npc && !(sim::Adult(*npc) && sim::Adult(PlayerCharacter())))
     return log::Warn(npc->Xing + npc->Ming + " 的来访只属于成年人，略过");
   Approach(panel, std::move(npc), script, 0);
 }
@@ -111,7 +112,7 @@ void NpcObjectPanel::Start() {
     const int affinity = NpcRelativeNet::GetNpcRelative(player.Id, npc->Id)->relatValue;
     std::string script = LostAttackScript(npc->Character, affinity);
     // Nobody shames a minor or is shamed by one: the person robs instead.
-    if (script == "袭击失败_欺辱" && !(Adult(*npc) && Adult(player))) script = "袭击失败_抢劫";
+    if (script == "袭击失败_欺辱" && !sim::BothAdults(*npc, player)) script = "袭击失败_抢劫";
     StartDialog(script);
   }
 }

@@ -8,7 +8,6 @@
 #include "core/global_data.h"
 #include "core/registries/map_factory.h"
 #include "core/registries/tables.h"
-#include "core/rules/balance.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
@@ -24,8 +23,6 @@ NpcInfo& PlayerCharacter() {
   if (!player) throw std::runtime_error("队伍里没有活着的主角，人物的来往无从说起");
   return *player;
 }
-
-bool Adult(const NpcInfo& npc) { return npc.Age >= EnvironmentSetting::Intimacy_minAge; }
 
 std::string CharacterWord(int character) {
   switch (character) {

@@ -16,8 +16,6 @@ namespace xh {
 
 /// The player character among the living; an error when the team has none, as no dealing means anything then.
 NpcInfo& PlayerCharacter();
-/// Old enough for marriage, intimacy and everything near them.
-bool Adult(const NpcInfo& npc);
 /// "善", "中庸" or "恶"; empty for any other value.
 std::string CharacterWord(int character);
 /// "女" or "男"; empty for any other value.

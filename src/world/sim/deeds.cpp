@@ -85,7 +85,7 @@ void NpcManager::IntimateAction(NpcInfo& npcInfo) {
       return NothingHappen(a);
     } else {
       // Procreation is for adults only; for anybody younger it fails like any other failed attempt.
-      if (a.Age >= EnvironmentSetting::Intimacy_minAge && PPP(a)) return;
+      if (sim::Adult(a) && PPP(a)) return;
       continue;  // a failed procreation rolls the whole family again
     }
     if ((b = ChooseTalkTarget(a))) return SayHello(a, *b);

@@ -23,9 +23,9 @@ bool InTeam(int npcId) {
   return std::find(team.begin(), team.end(), npcId) != team.end();
 }
 
-bool BothAdults(const NpcInfo& a, const NpcInfo& b) {
-  return a.Age >= EnvironmentSetting::Intimacy_minAge && b.Age >= EnvironmentSetting::Intimacy_minAge;
-}
+bool Adult(const NpcInfo& npc) { return npc.Age >= EnvironmentSetting::Intimacy_minAge; }
+
+bool BothAdults(const NpcInfo& a, const NpcInfo& b) { return Adult(a) && Adult(b); }
 
 HeroInfo& HeroOf(int npcId, std::string_view forWhat) {
   auto hero = HeroInfoListMg::GetHeroInfo(npcId);

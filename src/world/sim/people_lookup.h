@@ -15,7 +15,9 @@ namespace xh::sim {
 /// The player character is the first id of `Data.Heros`; an empty team has none.
 bool IsPlayer(int npcId);
 bool InTeam(int npcId);
-/// Marriage, intimacy, shaming and conception are for two adults (`Intimacy_minAge`) only.
+/// Old enough (`Intimacy_minAge`) for marriage, intimacy, shaming, conception and everything near them, which are
+/// for two adults only.
+bool Adult(const NpcInfo& npc);
 bool BothAdults(const NpcInfo& a, const NpcInfo& b);
 /// The hero of the id; none throws std::runtime_error naming the id and what needed it.
 HeroInfo& HeroOf(int npcId, std::string_view forWhat);

@@ -12,6 +12,7 @@
 #include "platform/io/random.h"
 #include "world/game_links.h"
 #include "world/sim/npc_manager.h"
+#include "world/sim/people_lookup.h"
 
 namespace xh {
 
@@ -118,10 +119,10 @@ std::shared_ptr<NpcInfo> NpcManager::ChooseTalkTarget(NpcInfo& npcInfo) {
 std::shared_ptr<NpcInfo> NpcManager::ChooseFuckTarget(NpcInfo& npcInfo) {
   // Shaming is kept among adults: a younger actor finds nobody, and younger people are never offered.
   const NpcInfo& a = npcInfo;
-  if (a.Age < EnvironmentSetting::Intimacy_minAge) return nullptr;
+  if (!sim::Adult(a)) return nullptr;
   People candidates;
   for (const auto& c : SceneCandidates(a, Temp_FuckList))
-    if (c->Age >= EnvironmentSetting::Intimacy_minAge) candidates.push_back(c);
+    if (sim::Adult(*c)) candidates.push_back(c);
   return BestOf(candidates, Temp_FuckList, [&a](const NpcInfo& b) {
     return int(b.FaceValue <= EnvironmentSetting::FaceValue_Bad) + 10 * int(OppositeAlignment(a.Fate, b.Fate)) +
            10 * int(!SameBaseRace(a, b)) + 5 * int(CloseInAge(a, b)) + int(b.Contribution <= a.Contribution) +
