@@ -156,6 +156,18 @@ Element MakeDropdown(Object& o, Attrs& a) {
   return e;
 }
 
+/// The knob that a slider or a scroll bar drags: a part named Handle in the heading colour. It takes no touch of
+/// its own; the control under it does.
+template <class Dragged>
+void AddKnob(Object& o, const Placement& p, Dragged& control) {
+  Object* handle = AddPart(o, "Handle", p);
+  auto* knob = Add<Image>(*handle);
+  knob->color = ThemeColor("heading", 0xd9b36c);
+  knob->raycast_target = false;
+  control.handle = handle;
+  control.target = knob;
+}
+
 Element MakeSlider(Object& o, Attrs& a) {
   Element e;
   auto* hit = Add<Image>(o);  // the whole control takes the pointer
@@ -185,12 +197,7 @@ Element MakeSlider(Object& o, Attrs& a) {
     hp.anchor_min = {0, 0};
     hp.anchor_max = s->vertical ? Vec2{1, 0} : Vec2{0, 1};
     hp.size = s->vertical ? Vec2{0, 40} : Vec2{40, 0};
-    Object* handle = AddPart(o, "Handle", hp);
-    auto* knob_img = Add<Image>(*handle);
-    knob_img->color = ThemeColor("heading", 0xd9b36c);
-    knob_img->raycast_target = false;
-    s->handle = handle;
-    s->target = knob_img;
+    AddKnob(o, hp, *s);
   }
   if (auto v = a.Num("min")) s->min = *v;
   if (auto v = a.Num("max")) s->max = *v;
@@ -220,12 +227,7 @@ Element MakeScrollBar(Object& o, Attrs& a) {
   groove->edge = ThemeColor("button_edge", 0x566173);
   groove->edge_width = 2;
   groove->raycast_target = false;
-  Object* handle = AddPart(o, "Handle", across);
-  auto* knob = Add<Image>(*handle);
-  knob->color = ThemeColor("heading", 0xd9b36c);
-  knob->raycast_target = false;
-  bar->handle = handle;
-  bar->target = knob;
+  AddKnob(o, across, *bar);
   if (auto v = a.Num("size")) bar->SetSize(*v);
   if (auto v = a.Num("value")) bar->SetValueWithoutNotify(*v);
   bar->SetInteractable(a.Bool("interactable", true));
