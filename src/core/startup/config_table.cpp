@@ -1,36 +1,31 @@
 #include "core/startup/config_table.h"
 
+#include "platform/io/split.h"
+
 namespace xh {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 /// The trimmed key and value of one line, or false when the line has no ':'.
 bool SplitLine(std::string_view line, std::string& key, std::string& value) {
   const size_t colon = line.find(':');
   if (colon == std::string_view::npos) return false;
-  key = Trim(line.substr(0, colon));
+  key = TrimBlanks(line.substr(0, colon));
   std::string_view rest = line.substr(colon + 1);
   if (const size_t second = rest.find(':'); second != std::string_view::npos) rest = rest.substr(0, second);
-  value = Trim(rest);
+  value = TrimBlanks(rest);
   return true;
 }
 
 }  // namespace
 
 ConfigTable ConfigTable::Parse(std::string_view text) {
-  if (Trim(text).empty()) throw DataFault(kFile, "文件是空的");
+  if (TrimBlanks(text).empty()) throw DataFault(kFile, "文件是空的");
   ConfigTable table;
   size_t number = 0;
   bool first = true;
   for (size_t at = 0; at <= text.size();) {
     const size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line = Trim(text.substr(at, end - at));
+    const std::string_view line = TrimBlanks(text.substr(at, end - at));
     at = end + 1;
     ++number;
     if (line.empty()) {

@@ -1,5 +1,5 @@
 // Cutting a text at a separator, as the data files' small formats ("a#b#c", "id_count") are written: every
-// separator cuts, so empty parts stay, and a text without one is one part.
+// separator cuts, so empty parts stay, and a text without one is one part. And the blanks around a text.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,14 @@ inline std::vector<std::string_view> SplitAt(std::string_view text, char separat
     if (at == std::string_view::npos) return parts;
     text.remove_prefix(at + 1);
   }
+}
+
+/// The text without the spaces, tabs and line breaks around it.
+inline std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 }  // namespace xh

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/io/split.h"
+
 namespace xh::sdl {
 namespace {
 
@@ -73,15 +75,9 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
   return std::nullopt;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 /// Parses a leading number; advances `s` past it.
 std::optional<float> Number(std::string_view& s) {
-  s = Trim(s);
+  s = TrimBlanks(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   float v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -94,7 +90,7 @@ std::optional<float> Number(std::string_view& s) {
 std::optional<float> Length(std::string_view s) {
   auto v = Number(s);
   if (!v || *v <= 0) return std::nullopt;
-  const std::string_view unit = Trim(s);
+  const std::string_view unit = TrimBlanks(s);
   struct Unit {
     std::string_view name;
     float px;
@@ -113,7 +109,7 @@ std::optional<std::array<float, 4>> ViewBox(std::string_view s) {
     auto n = Number(s);
     if (!n) return std::nullopt;
     x = *n;
-    s = Trim(s);
+    s = TrimBlanks(s);
     if (!s.empty() && s.front() == ',') s.remove_prefix(1);
   }
   if (v[2] <= 0 || v[3] <= 0) return std::nullopt;

@@ -282,7 +282,7 @@ void Builder::BuildTemplate(const DocPtr& doc, pugi::xml_node node, Object* pare
     if (n == "name") {
       name = a.value();
     } else if (n == "bind") {
-      bind = Trim(a.value());
+      bind = TrimBlanks(a.value());
     } else {
       Fail(where, "未知的属性“" + std::string(n) + "”（<template>）");
     }
@@ -292,7 +292,7 @@ void Builder::BuildTemplate(const DocPtr& doc, pugi::xml_node node, Object* pare
     if (c.type() == pugi::node_element) {
       if (body) Fail(doc->Where(c), "<template> 只能有一个子元素");
       body = c;
-    } else if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) && !Trim(c.value()).empty()) {
+    } else if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) && !TrimBlanks(c.value()).empty()) {
       Fail(where, "<template> 不能含文字");
     }
   }

@@ -7,13 +7,6 @@
 
 namespace xh::layout {
 
-std::string_view Trim(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 std::vector<std::string> Words(std::string_view s) {
   std::istringstream in{std::string(s)};
   std::vector<std::string> out;
@@ -25,14 +18,14 @@ std::vector<std::string> Pieces(std::string_view s, char sep) {
   std::vector<std::string> out;
   for (size_t i = 0;;) {
     const size_t j = s.find(sep, i);
-    out.emplace_back(Trim(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i)));
+    out.emplace_back(TrimBlanks(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i)));
     if (j == std::string_view::npos) return out;
     i = j + 1;
   }
 }
 
 bool ParseFloat(std::string_view s, float& out) {
-  s = Trim(s);
+  s = TrimBlanks(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -57,7 +50,7 @@ std::optional<float> Attrs::Num(std::string_view name) {
 }
 
 int Attrs::Int(const Attr& a) const {
-  const std::string_view s = Trim(a.value);
+  const std::string_view s = TrimBlanks(a.value);
   int v = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
@@ -68,7 +61,7 @@ int Attrs::Int(const Attr& a) const {
 bool Attrs::Bool(std::string_view name, bool fallback) {
   const Attr* a = Get(name);
   if (!a) return fallback;
-  const std::string_view s = Trim(a->value);
+  const std::string_view s = TrimBlanks(a->value);
   if (s == "true") return true;
   if (s == "false") return false;
   Fail(a->where, "属性“" + std::string(name) + "”应为 true 或 false，而不是“" + a->value + "”");
@@ -77,7 +70,7 @@ bool Attrs::Bool(std::string_view name, bool fallback) {
 std::optional<std::size_t> Attrs::Keyword(std::string_view name, std::initializer_list<std::string_view> words) {
   const Attr* a = Get(name);
   if (!a) return std::nullopt;
-  const std::string_view s = Trim(a->value);
+  const std::string_view s = TrimBlanks(a->value);
   std::string listed;
   std::size_t i = 0;
   for (const std::string_view word : words) {
@@ -98,7 +91,7 @@ Vec2 Attrs::Pair(const Attr& a) const {
 }
 
 Color Attrs::ColorOf(const Attr& a) const {
-  const auto c = Theme::Find(Trim(a.value));
+  const auto c = Theme::Find(TrimBlanks(a.value));
   if (!c) Fail(a.where, "未知的颜色“" + a.value + "”");
   return *c;
 }
@@ -158,7 +151,7 @@ std::string ElementText(const pugi::xml_node& node) {
   std::string_view rest = raw;
   while (true) {
     const size_t nl = rest.find('\n');
-    lines.emplace_back(Trim(rest.substr(0, nl)));
+    lines.emplace_back(TrimBlanks(rest.substr(0, nl)));
     if (nl == std::string_view::npos) break;
     rest.remove_prefix(nl + 1);
   }

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/split.h"
 #include "platform/scene/geometry.h"
 #include "platform/widgets/layout_files.h"
 
 namespace xh::layout {
 
-std::string_view Trim(std::string_view s);
 /// Words separated by spaces or tabs.
 std::vector<std::string> Words(std::string_view s);
 /// Parts separated by one character, each trimmed.

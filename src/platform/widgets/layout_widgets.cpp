@@ -108,7 +108,7 @@ Element MakeText(Object& o, Attrs& a, const std::string& text) {
   if (const Attr* al = a.Get("align")) {
     bool known = false;
     for (const auto& k : kAligns)
-      if (Trim(al->value) == k.name) t->align = k.align, known = true;
+      if (TrimBlanks(al->value) == k.name) t->align = k.align, known = true;
     if (!known) Fail(al->where, "未知的对齐方式“" + al->value + "”");
   }
   t->wrap = a.Bool("wrap", t->wrap);
@@ -261,7 +261,8 @@ Element MakeScroll(Object& o, Attrs& a, std::vector<ScrollBarLink>& bar_links) {
   }
   // The scroll bar is a <scrollbar> of its own, anywhere in the file, named here; it is found once the file
   // is built.
-  if (const Attr* bar = a.Get("scrollbar")) bar_links.push_back({view, std::string(Trim(bar->value)), bar->where});
+  if (const Attr* bar = a.Get("scrollbar"))
+    bar_links.push_back({view, std::string(TrimBlanks(bar->value)), bar->where});
   e.graphic = view;
   e.inner = content;
   return e;
@@ -320,7 +321,7 @@ void ApplyPlacement(Object& o, Attrs& a) {
     if (fallback == k.name) preset = &k;
   const Attr* anchor_attr = a.Get("anchor");
   if (const Attr* an = anchor_attr) {
-    const std::string_view v = Trim(an->value);
+    const std::string_view v = TrimBlanks(an->value);
     preset = nullptr;
     for (const auto& k : kAnchors)
       if (v == k.name) preset = &k;
@@ -418,7 +419,7 @@ Element MakeWidgets(Object& o, Attrs& a, const std::string& text, std::vector<Sc
 void MakeCollider(Object& o, Attrs& a) {
   const Attr* c = a.Get("collider");
   if (!c) return;
-  const std::string_view v = Trim(c->value);
+  const std::string_view v = TrimBlanks(c->value);
   if (v == "true") {
     Add<Collider>(o);
   } else if (v != "false") {
@@ -448,12 +449,12 @@ void MakeClip(const Doc& doc, pugi::xml_node node, Object& o) {
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
     const std::string_view n = a.name();
     if (n == "name") {
-      clip.name = Trim(a.value());
+      clip.name = TrimBlanks(a.value());
     } else if (n == "length") {
       length = number(where, a.value(), "<clip> 的 length");
       if (*length < 0) Fail(where, "<clip> 的 length 不能小于 0");
     } else if (n == "loop") {
-      const std::string_view v = Trim(a.value());
+      const std::string_view v = TrimBlanks(a.value());
       if (v != "true" && v != "false") Fail(where, "属性“loop”应为 true 或 false，而不是“" + std::string(v) + "”");
       clip.loop = v == "true";
     } else {
@@ -472,7 +473,7 @@ void MakeClip(const Doc& doc, pugi::xml_node node, Object& o) {
   float last = 0;
   for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
     const std::string at = doc.Where(c);
-    if (c.type() == pugi::node_pcdata && !Trim(c.value()).empty()) Fail(where, "<clip> 不能含文字");
+    if (c.type() == pugi::node_pcdata && !TrimBlanks(c.value()).empty()) Fail(where, "<clip> 不能含文字");
     if (c.type() != pugi::node_element) continue;
     if (std::string_view(c.name()) != "track")
       Fail(at, "<clip> 里只能有 <track>，而不是 <" + std::string(c.name()) + ">");
@@ -483,12 +484,12 @@ void MakeClip(const Doc& doc, pugi::xml_node node, Object& o) {
     for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
       const std::string_view n = a.name();
       if (n == "property") {
-        const std::string_view v = Trim(a.value());
+        const std::string_view v = TrimBlanks(a.value());
         for (const auto& [name, property] : kProperties)
           if (v == name) track.property = property, has_property = true;
         if (!has_property) Fail(at, "未知的动画属性“" + std::string(v) + "”");
       } else if (n == "child") {
-        track.child = Trim(a.value());
+        track.child = TrimBlanks(a.value());
       } else if (n == "keys") {
         for (const std::string& key : Words(a.value())) {
           const size_t colon = key.find(':');
