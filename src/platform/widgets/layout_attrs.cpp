@@ -16,12 +16,8 @@ std::vector<std::string> Words(std::string_view s) {
 
 std::vector<std::string> Pieces(std::string_view s, char sep) {
   std::vector<std::string> out;
-  for (size_t i = 0;;) {
-    const size_t j = s.find(sep, i);
-    out.emplace_back(TrimBlanks(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i)));
-    if (j == std::string_view::npos) return out;
-    i = j + 1;
-  }
+  for (const std::string_view piece : SplitAt(s, sep)) out.emplace_back(TrimBlanks(piece));
+  return out;
 }
 
 bool ParseFloat(std::string_view s, float& out) {
